@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/runtime/EventDispatcher.h"
+#include "platform/runtime/Process.h"
+
+namespace brisfolk {
+
+/// The running application as the operating system sees it: in front or in the background. The game sets the
+/// pace here, and the frame loop follows it.
+class Application : public EventDispatcher {
+public:
+    static constexpr EventType<> ACTIVATE{"activate"};
+    static constexpr EventType<> DEACTIVATE{"deactivate"};
+
+    /// The most frames a second.
+    int frameRate = 60;
+    bool rendering = true;
+};
+
+inline Application& application() {
+    return processWide<Application>();
+}
+
+} // namespace brisfolk

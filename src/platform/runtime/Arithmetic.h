@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+// The roundings that the rules are written in. They give the same digits on every device.
+namespace brisfolk {
+
+/// To the nearest whole number, halves toward positive infinity: 2.5 gives 3 and -2.5 gives -2.
+inline double roundHalfUp(double value) {
+    return std::floor(value + 0.5);
+}
+
+inline double roundToCents(double value) {
+    return roundHalfUp(value * 100) / 100;
+}
+
+/// Drops the fraction and wraps to 32 bits; what is not finite gives 0. A plain cast is undefined out of
+/// range.
+inline std::int32_t toInt32(double value) {
+    if (!std::isfinite(value))
+        return 0;
+    constexpr double RANGE = 4294967296.0;
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(std::fmod(value, RANGE)));
+}
+
+} // namespace brisfolk
