@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace brisfolk {
+
+/// One level of a clothing slot or of a kind of luxury.
+struct ShopItem {
+    double price = 0;
+    int prestige = 0;
+    std::string name; ///< in the current language; clothes have none
+};
+
+/// The goods of the shopping centre and what the luxuries do for their owner. Rows count from 0, so the good
+/// of level n is row n - 1; a slot, kind or row that the shop does not have answers an empty item.
+class Shop {
+public:
+    enum ClothingSlot { TOP, MID, BOT };
+    enum LuxuryKind { VEHICLE, RESIDENCE, LEISURE };
+
+    static constexpr int CLOTHES_MAX_LEVEL = 8;
+    static constexpr int LUXURY_MAX_LEVEL = 8;
+
+    static constexpr int MULTICLICK_BONUS = 2;
+    static constexpr int ENERGY_CAP_BONUS = 90;
+    static constexpr double REGENERATION_SPEED_BONUS = 0.05;
+
+    Shop() = delete;
+
+    static ShopItem getItem(int slot, int row);
+    static ShopItem getLuxury(int kind, int row);
+    static std::string getDescription(int kind);
+
+    /// The names of the pictures, by level (from 1). `sex` is "m" or "f".
+    static std::string getItemTexture(std::string_view sex, int slot, int level);
+    static std::string getLuxuryTexture(int kind, int level);
+
+    static int getClickMultiplier(int vehicle) { return MULTICLICK_BONUS * vehicle; }
+    static int getEnergyCapacityBonus(int residence) { return ENERGY_CAP_BONUS * residence; }
+    /// Energy a second.
+    static double getRegenerationBonus(int leisure) { return REGENERATION_SPEED_BONUS * leisure; }
+};
+
+} // namespace brisfolk
