@@ -117,7 +117,7 @@ def radial(*stops):
 
 
 def clipped(outline, content):
-    return element("g", content, clip_path=f'url(#{_define("clipPath", element("path", d=outline))})')
+    return element("g", content, clip_path=f'url(#{_define("clipPath", element("path", d=outline, clip_rule="evenodd"))})')
 
 
 def shared(content):
