@@ -45,7 +45,7 @@ public:
     virtual bool openLink(const std::string& url) = 0;
     /// A line for developers.
     virtual void trace(const std::string& line) = 0;
-    /// A line that the user should see, on standard error.
+    /// A line that the user should see, on standard error. Any thread may call this one.
     virtual void warn(const std::string& line) = 0;
 };
 
