@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Timer.h"
 #include "support/FakeDevices.h"
+#include "support/RecordingAudio.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ protected:
     HandClock& time = installDevice<TimeSource, HandClock>();
     SeededRandom& chance = installDevice<RandomSource, SeededRandom>();
     FakeSystem& system = installDevice<System, FakeSystem>();
+    RecordingAudio& audio = installDevice<Audio, RecordingAudio>();
 };
 
 } // namespace brisfolk
