@@ -1,4 +1,4 @@
-#include "platform/linux/OggClip.h"
+#include "platform/linux/audio/OggClip.h"
 #include "platform/runtime/Embedded.h"
 
 #include <gtest/gtest.h>

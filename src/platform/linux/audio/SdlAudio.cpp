@@ -1,6 +1,6 @@
-#include "platform/linux/SdlAudio.h"
+#include "platform/linux/audio/SdlAudio.h"
 
-#include "platform/linux/OggClip.h"
+#include "platform/linux/audio/OggClip.h"
 #include "platform/runtime/Embedded.h"
 
 #include <SDL_audio.h>

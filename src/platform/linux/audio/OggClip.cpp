@@ -1,4 +1,4 @@
-#include "platform/linux/OggClip.h"
+#include "platform/linux/audio/OggClip.h"
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>

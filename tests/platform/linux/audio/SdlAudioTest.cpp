@@ -1,4 +1,4 @@
-#include "platform/linux/SdlAudio.h"
+#include "platform/linux/audio/SdlAudio.h"
 
 #include <gtest/gtest.h>
 
