@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/linux/window/WindowSize.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,13 +9,6 @@
 #include <vector>
 
 namespace brisfolk {
-
-struct WindowSize {
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const WindowSize&) const = default;
-};
 
 /// What the command line asks for, with the defaults filled in.
 struct Options {
