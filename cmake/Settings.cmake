@@ -10,4 +10,13 @@ set(BRISFOLK_SUPPORT_CONTACT "" CACHE STRING "Contact shown in the settings foot
 set(BRISFOLK_FOOTER_LINE "" CACHE STRING "Closing line of the settings footer")
 set(BRISFOLK_FONT_DIR "/usr/share/fonts/truetype/roboto/unhinted" CACHE PATH "Where Roboto Condensed lies")
 
+# What the device services know the game by. The local stand-ins need none of these.
+set(BRISFOLK_BILLING_KEY "" CACHE STRING "The store's public key for billing")
+set(BRISFOLK_INTERSTITIAL_APP_ID "" CACHE STRING "Application id at the interstitial advert network")
+set(BRISFOLK_INTERSTITIAL_ZONE_ID "" CACHE STRING "Zone id at the interstitial advert network")
+set(BRISFOLK_REWARDED_APP_ID "" CACHE STRING "Application id at the rewarded advert network")
+set(BRISFOLK_REWARDED_UNIT_ID "" CACHE STRING "Advert unit at the rewarded advert network")
+set(BRISFOLK_REWARDED_TEST_DEVICE "" CACHE STRING "Test device named in every load of a rewarded advert")
+set(BRISFOLK_CRASH_REPORT_KEY "" CACHE STRING "Key that marks this build's crash reports")
+
 configure_file(cmake/BuildSettings.h.in "${PROJECT_BINARY_DIR}/generated/BuildSettings.h" @ONLY ESCAPE_QUOTES)

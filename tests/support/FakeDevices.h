@@ -38,7 +38,7 @@ class FakeSystem : public System {
 public:
     std::string language() const override { return languageCode; }
     std::string cpuArchitecture() const override { return architecture; }
-    std::string manufacturer() const override { return "Test"; }
+    std::string manufacturer() const override { return maker; }
     bool isDebugger() const override { return debugger; }
     void keepAwake() override {}
     bool openLink(const std::string& url) override;
@@ -47,6 +47,7 @@ public:
 
     std::string languageCode = "en";
     std::string architecture = "x86";
+    std::string maker = "Test";
     bool debugger = false;
     std::vector<std::string> links;
     std::vector<std::string> traced;
