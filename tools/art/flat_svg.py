@@ -22,7 +22,9 @@ def number(value):
 
 def element(name, content="", **attributes):
     written = "".join(
-        f' {key.replace("_", "-")}="{number(value)}"' for key, value in attributes.items() if value is not None
+        f' {key.replace("_", "-")}="{number(value)}"'
+        for key, value in attributes.items()
+        if value is not None
     )
     return f"<{name}{written}>{content}</{name}>" if content else f"<{name}{written}/>"
 
@@ -55,11 +57,15 @@ def circle(x, y, radius, fill, opacity=1, **more):
 
 
 def ring(x, y, radius, colour, width, opacity=1, **more):
-    return circle(x, y, radius, "none", stroke=colour, stroke_width=width, **_paint("stroke", opacity), **more)
+    return circle(
+        x, y, radius, "none", stroke=colour, stroke_width=width, **_paint("stroke", opacity), **more
+    )
 
 
 def ellipse(x, y, radius_x, radius_y, fill, opacity=1, **more):
-    return element("ellipse", cx=x, cy=y, rx=radius_x, ry=radius_y, fill=fill, **_paint("fill", opacity), **more)
+    return element(
+        "ellipse", cx=x, cy=y, rx=radius_x, ry=radius_y, fill=fill, **_paint("fill", opacity), **more
+    )
 
 
 def polygon(points):
@@ -104,8 +110,12 @@ def _define(name, content, **attributes):
 
 def _stops(stops):
     """Each stop is a colour (they are spread evenly) or (offset, colour, opacity)."""
-    spread = ((i / (len(stops) - 1), stop, None) if isinstance(stop, str) else stop for i, stop in enumerate(stops))
-    return "".join(element("stop", offset=at, stop_color=colour, stop_opacity=alpha) for at, colour, alpha in spread)
+    spread = (
+        (i / (len(stops) - 1), stop, None) if isinstance(stop, str) else stop for i, stop in enumerate(stops)
+    )
+    return "".join(
+        element("stop", offset=at, stop_color=colour, stop_opacity=alpha) for at, colour, alpha in spread
+    )
 
 
 def gradient(*stops, towards=(0, 1)):
@@ -117,7 +127,11 @@ def radial(*stops):
 
 
 def clipped(outline, content):
-    return element("g", content, clip_path=f'url(#{_define("clipPath", element("path", d=outline, clip_rule="evenodd"))})')
+    return element(
+        "g",
+        content,
+        clip_path=f'url(#{_define("clipPath", element("path", d=outline, clip_rule="evenodd"))})',
+    )
 
 
 def shared(content):

@@ -43,7 +43,9 @@ def framed(content, box):
 def bounds(content):
     """The box round what is painted, so that an item is centred when it stands alone in the shop."""
     picture = subprocess.check_output(["rsvg-convert"], input=framed(content, EVERYTHING).encode())
-    alpha = subprocess.check_output(["convert", "png:-", "-alpha", "extract", "-depth", "8", "gray:-"], input=picture)
+    alpha = subprocess.check_output(
+        ["convert", "png:-", "-alpha", "extract", "-depth", "8", "gray:-"], input=picture
+    )
     left, top, width, height = EVERYTHING
     rows = [y for y in range(height) if any(alpha[y * width : (y + 1) * width])]
     columns = [x for x in range(width) if any(alpha[x::width])]

@@ -52,12 +52,18 @@ def _table(name, sex, corners):
     lines = [f"inline constexpr AvatarLayout {name}{{", f"    .face = {_offset(corners[sex + 'f2'])},"]
     for field in ("top", "middle", "bottom"):
         offsets = [_offset(corners[f"{sex}{field[0]}{level}"]) for level in range(9)]
-        lines += [f"    .{field} = {{{{"] + ["        " + ", ".join(offsets[i : i + 3]) + "," for i in (0, 3, 6)] + ["    }},"]
+        lines += (
+            [f"    .{field} = {{{{"]
+            + ["        " + ", ".join(offsets[i : i + 3]) + "," for i in (0, 3, 6)]
+            + ["    }},"]
+        )
     return "\n".join(lines + ["};"])
 
 
 def write_header(corners):
     """The corners are in pixels from the silhouette's, by texture name."""
     HEADER.parent.mkdir(parents=True, exist_ok=True)
-    tables = dict(male=_table("MALE_AVATAR_LAYOUT", "m", corners), female=_table("FEMALE_AVATAR_LAYOUT", "f", corners))
+    tables = dict(
+        male=_table("MALE_AVATAR_LAYOUT", "m", corners), female=_table("FEMALE_AVATAR_LAYOUT", "f", corners)
+    )
     HEADER.write_text(_TEXT.format(unit=ARTWORK_UNIT, **tables))

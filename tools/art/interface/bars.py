@@ -1,13 +1,29 @@
 """Panels, gauges, tags and badges: the pictures that carry a text or are stretched."""
 
-from flat_svg import around, circle, clipped, edged, gradient, line, path, place, polygon, radial, rect, ring, star
+from flat_svg import (
+    around,
+    circle,
+    clipped,
+    edged,
+    gradient,
+    line,
+    path,
+    place,
+    polygon,
+    radial,
+    rect,
+    ring,
+    star,
+)
 from motifs import CHARCOAL, GOLD, GOLD_DEEP, GOLD_LIT, GOLD_SHADE, GREEN, SHADOW, WHITE, YELLOW
 
 
 def avatar_frame():
     """Opaque throughout, because its alpha also masks the figure."""
     outline = "M10 0H82Q92 0 92 10V72Q92 82 82 82H10Q0 82 0 72V10Q0 0 10 0Z"
-    rays = "".join(polygon([(46, 46), around(46, 46, 70, at), around(46, 46, 70, at + 15)]) for at in range(7, 360, 30))
+    rays = "".join(
+        polygon([(46, 46), around(46, 46, 70, at), around(46, 46, 70, at + 15)]) for at in range(7, 360, 30)
+    )
     field = path(outline, radial("#c3e6d1", GREEN)) + clipped(outline, path(rays, WHITE, 0.13))
     return 92, 82, field + rect(1, 1, 90, 80, 9, "none", stroke="#dff2e7", stroke_width=2)
 
@@ -24,7 +40,11 @@ def energy_track():
 
 def energy_fill():
     """A whole ring: the game cuts the sector that shows the energy left."""
-    return 140, 140, ring(70, 70, 61.8, "#f4bb2b", 9.6) + ring(70, 70, 63, YELLOW, 7) + ring(70, 70, 64.6, "#fff8b8", 1.4)
+    return (
+        140,
+        140,
+        ring(70, 70, 61.8, "#f4bb2b", 9.6) + ring(70, 70, 63, YELLOW, 7) + ring(70, 70, 64.6, "#fff8b8", 1.4),
+    )
 
 
 def level_counter():
@@ -42,7 +62,9 @@ def price_tag(top, bottom, lip):
     """The point and the hole end before the stretched column, at a tenth of the width."""
     hole = "M3.6 13a1.9 1.9 0 1 0 3.8 0a1.9 1.9 0 1 0-3.8 0Z"
     side = path("M7.8 26.5V28H77Q82 28 82 23V20H3.4L6.2 26.8Q6.8 28 7.8 28Z", lip)
-    face = "M7.8 0H77Q82 0 82 5V21Q82 26 77 26H7.8Q6.8 26 6.2 24.9L.5 14.5Q-.2 13 .5 11.5L6.2 1.1Q6.8 0 7.8 0Z"
+    face = (
+        "M7.8 0H77Q82 0 82 5V21Q82 26 77 26H7.8Q6.8 26 6.2 24.9L.5 14.5Q-.2 13 .5 11.5L6.2 1.1Q6.8 0 7.8 0Z"
+    )
     return 82, 28, side + path(face + hole, gradient(top, bottom), fill_rule="evenodd")
 
 
@@ -58,7 +80,9 @@ def wheel_marker():
 
 
 def pictures():
-    prestige = rect(0, 0, 80, 40, 16, gradient("#b99a55", "#7d6433")) + rect(2, 2, 76, 36, 14, gradient("#3b3340", "#241f29"))
+    prestige = rect(0, 0, 80, 40, 16, gradient("#b99a55", "#7d6433")) + rect(
+        2, 2, 76, 36, 14, gradient("#3b3340", "#241f29")
+    )
     fade = gradient((0, SHADOW, 0), (0.35, SHADOW, 0.04), (0.7, SHADOW, 0.18), (1, SHADOW, 0.38))
     return {
         "avatar_bg": avatar_frame(),

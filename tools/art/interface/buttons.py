@@ -1,6 +1,20 @@
 """The buttons. Their labels are dark, so their faces are light."""
 
-from flat_svg import circle, edged, element, gradient, line, lit, mix, path, place, radial, rect, ring, sparkle
+from flat_svg import (
+    circle,
+    edged,
+    element,
+    gradient,
+    line,
+    lit,
+    mix,
+    path,
+    place,
+    radial,
+    rect,
+    ring,
+    sparkle,
+)
 from motifs import CHARCOAL, RED, SHADOW, WHITE, bolt
 
 # The face's top, the face's bottom and the lip under it.
@@ -18,7 +32,9 @@ def key(width, height, colours, pressed=False, emblem=""):
     depth, radius = height / 11, height / 5
     sunk = depth * 0.7 if pressed else 0
     face = gradient(mix(bottom, lip, 0.3), bottom) if pressed else gradient(top, bottom)
-    content = rect(0, sunk, width, height - sunk, radius, lip) + rect(0, sunk, width, height - depth, radius, face)
+    content = rect(0, sunk, width, height - sunk, radius, lip) + rect(
+        0, sunk, width, height - depth, radius, face
+    )
     if not pressed:
         content += line(f"M2.2 {radius + 1:g}Q2.2 2.2 {radius + 1:g} 2.2H{width - radius:g}", WHITE, 1.4, 0.6)
     return width, height, content + (place(emblem, width / 2, sunk + (height - depth) / 2) if emblem else "")
@@ -57,11 +73,19 @@ def cross(size, colour, width):
 
 def close_button():
     disc = circle(0, 1.5, 17.5, "#c9362c") + circle(0, -0.5, 17.5, gradient("#ff7566", RED))
-    return 46, 46, place(disc + place(cross(6.2, "#c9362c", 4), y=0.8) + place(cross(6.2, WHITE, 4), y=-0.5), 23, 23)
+    return (
+        46,
+        46,
+        place(disc + place(cross(6.2, "#c9362c", 4), y=0.8) + place(cross(6.2, WHITE, 4), y=-0.5), 23, 23),
+    )
 
 
 def remove_button():
-    disc = circle(0, 0.8, 14, SHADOW, 0.22) + circle(0, 0, 13.5, WHITE) + circle(0, 0, 11.5, gradient("#6f6a68", CHARCOAL))
+    disc = (
+        circle(0, 0.8, 14, SHADOW, 0.22)
+        + circle(0, 0, 13.5, WHITE)
+        + circle(0, 0, 11.5, gradient("#6f6a68", CHARCOAL))
+    )
     return 30, 30, place(disc + cross(4, WHITE, 2.7), 15, 14.8)
 
 
@@ -72,14 +96,26 @@ def calendar():
         for column in range(4 if row < 2 else 3)
     )
     sheet = rect(6, 10, 48, 47, 7, "#a9b5c1") + rect(6, 8, 48, 46, 7, "#eef2f5")
-    header = path("M6 22V15Q6 8 13 8H47Q54 8 54 15V22Z", gradient("#7cc9a0", "#4fa57b")) + rect(6, 22, 48, 1.6, 0, SHADOW, 0.1)
-    rings = circle(19, 14, 3.2, "#3a7c5c") + circle(41, 14, 3.2, "#3a7c5c") + line("M19 5v9M41 5v9", CHARCOAL, 3.6)
+    header = path("M6 22V15Q6 8 13 8H47Q54 8 54 15V22Z", gradient("#7cc9a0", "#4fa57b")) + rect(
+        6, 22, 48, 1.6, 0, SHADOW, 0.1
+    )
+    rings = (
+        circle(19, 14, 3.2, "#3a7c5c")
+        + circle(41, 14, 3.2, "#3a7c5c")
+        + line("M19 5v9M41 5v9", CHARCOAL, 3.6)
+    )
     return 60, 60, sheet + header + rings + days + path("M54 43V47Q54 54 47 54H43V47Q43 43 47 43Z", "#d0d8df")
 
 
 def checkbox(checked):
     if not checked:
-        return 32, 32, rect(1, 1, 30, 30, 7.5, "#aab3b8") + rect(3, 3, 26, 26, 5.5, "#dfe4e7") + rect(3, 5.5, 26, 23.5, 5.5, WHITE)
+        return (
+            32,
+            32,
+            rect(1, 1, 30, 30, 7.5, "#aab3b8")
+            + rect(3, 3, 26, 26, 5.5, "#dfe4e7")
+            + rect(3, 5.5, 26, 23.5, 5.5, WHITE),
+        )
     tick = "M9 15.5 14 20.5 23 10"
     box = rect(1, 1, 30, 30, 7.5, "#3b8f65") + rect(1, 1, 30, 27.8, 7.5, gradient("#74d3a0", "#4cb680"))
     return 32, 32, box + place(line(tick, "#3b8f65", 4), y=1.2) + line(tick, WHITE, 4)
@@ -99,7 +135,11 @@ def street_sign():
 
 
 def pictures():
-    advert = place(film(), -2, -2, 1.35, -6) + place(bolt(), 18, 12, 1.05) + sparkle(-20, 21, 4, lit(BLUE_KEY[0], 0.9))
+    advert = (
+        place(film(), -2, -2, 1.35, -6)
+        + place(bolt(), 18, 12, 1.05)
+        + sparkle(-20, 21, 4, lit(BLUE_KEY[0], 0.9))
+    )
     drawn = {
         "dbutton": key(104, 44, GREY_KEY),
         "round_button": round_key(84, WHITE_KEY),
