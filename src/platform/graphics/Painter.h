@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/Color.h"
+#include "platform/graphics/TextLayout.h"
 #include "platform/graphics/Texture.h"
 
 #include <functional>
@@ -36,11 +37,16 @@ public:
     virtual ~Painter() = default;
 
     virtual void fill(const PaintState& state, const Rect& area, Color color) = 0;
+    virtual void fillEllipse(const PaintState& state, const Rect& area, Color color) = 0;
     /// Stretches `source`, in the texture's logical units, over `area`.
     virtual void draw(const PaintState& state, const Rect& area, const Texture& texture, const Rect& source,
                       Color tint) = 0;
+    /// The part of a texture that a clock's hand has swept after `ratio` of a turn.
+    virtual void drawSection(const PaintState& state, const Texture& texture, double ratio, Color tint) = 0;
+    virtual void drawText(const PaintState& state, Point corner, const TextLayout& text, Color color) = 0;
     /// Shows `content` through the alpha of what `mask` draws.
     virtual void masked(MaskMode mode, const Drawing& mask, const Drawing& content) = 0;
+    /// The shadow falls from the lower edge of the widest opaque quad of `content`: enough for a bar.
     virtual void shadowed(const PaintState& state, const DropShadow& shadow, const Drawing& content) = 0;
 };
 

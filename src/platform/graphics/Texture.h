@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Geometry.h"
 
 #include <memory>
@@ -8,7 +9,17 @@
 namespace brisfolk {
 
 /// A sheet of pixels that the graphics device draws from.
-class TexturePage;
+class TexturePage {
+public:
+    TexturePage(int width, int height) : width(width), height(height) {}
+    virtual ~TexturePage() = default;
+
+    /// Only for a part that nothing shows yet: a frame that is like the last one is not drawn again.
+    virtual void write(int x, int y, const Bitmap& bitmap) = 0;
+
+    const int width;
+    const int height;
+};
 
 /// A picture on a page: a cheap value that keeps its page alive. Its size is in logical units, however many
 /// pixels it has.
@@ -20,6 +31,10 @@ struct Texture {
     double height = 0;
     /// Empty for a picture made at run time.
     std::string_view name;
+    /// It hides whatever lies behind it.
+    bool opaque = false;
+    /// The same picture with half the pixels each way, for when it is drawn small; may be null.
+    std::shared_ptr<const Texture> reduced;
 
     bool operator==(const Texture&) const = default;
 };
