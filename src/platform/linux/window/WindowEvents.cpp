@@ -33,7 +33,7 @@ void postQuit() {
 WindowEvents::WindowEvents(const Window& window, Stage& stage, FrameLoop& loop)
     : window(window), stage(stage), loop(loop), signals([this] {
           postQuit();
-          signalled.release();
+          signalPromise.set_value();
       }) {}
 
 void WindowEvents::wait(std::optional<double> milliseconds) {
@@ -41,7 +41,7 @@ void WindowEvents::wait(std::optional<double> milliseconds) {
         static_cast<int>(std::clamp(std::ceil(milliseconds.value_or(LONGEST_WAIT)), 0.0, LONGEST_WAIT));
     // Without a display to block on, SDL would look for events a thousand times a second.
     if (window.offscreen())
-        signalled.try_acquire_for(std::chrono::milliseconds(timeout));
+        signalled.wait_for(std::chrono::milliseconds(timeout));
     else if (timeout > 0)
         SDL_WaitEventTimeout(nullptr, timeout);
 }

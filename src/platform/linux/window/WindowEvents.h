@@ -4,7 +4,7 @@
 #include "platform/linux/system/QuitSignals.h"
 #include "platform/linux/window/Window.h"
 
-#include <semaphore>
+#include <future>
 
 union SDL_Event;
 struct SDL_WindowEvent;
@@ -33,7 +33,8 @@ private:
     FrameLoop& loop;
     Point pointer;
     bool quit = false;
-    std::binary_semaphore signalled{0};
+    std::promise<void> signalPromise;
+    std::future<void> signalled = signalPromise.get_future();
     QuitSignals signals;
 };
 
