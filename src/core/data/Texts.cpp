@@ -1,7 +1,9 @@
 #include "core/data/Texts.h"
 
 #include "core/data/lang/LanguageTable.h"
+#include "core/utils/LocalSettings.h"
 #include "core/utils/TextCase.h"
+#include "platform/runtime/System.h"
 
 #include <algorithm>
 
@@ -34,17 +36,36 @@ void load(const LanguageTable& table) {
     std::ranges::transform(table.INVESTMENTS, Texts::INVESTMENTS.begin(), &Wording::text);
 }
 
-std::string currentLang;
+/// What the fields hold until a language is loaded, which on a device of a third language is for good:
+/// English, with three texts worded a little differently.
+void loadStartingTexts() {
+    load(EN);
+    Texts::LOTTERY_CREDITS = " gems.";
+    Texts::SN_FULL_ENERGY_TITLE = "Stamina is FULL!";
+    Texts::POPUP_DISCOVERY = "You have discovered";
+}
 
-// The fields are readable from the start of the process, before any language is chosen.
-[[maybe_unused]] const bool filledAtStart = (Texts::reset(), true);
+[[maybe_unused]] const bool filledAtStart = (loadStartingTexts(), true);
+
+struct LanguageChoice {
+    LanguageChoice() { onProcessReset(loadStartingTexts); }
+
+    std::string symbol = "en";
+};
 
 } // namespace
 
-void Texts::loadDefaultLanguage() {}
+void Texts::loadDefaultLanguage() {
+    std::string symbol = LocalSettings::getproperty(LocalSettings::LANGUAGE).value_or("");
+    if (symbol.empty())
+        symbol = device<System>().language();
+    if (std::ranges::count(languages, symbol, &Language::symbol) > 0)
+        setLang(symbol);
+}
 
 void Texts::setLang(std::string_view symbol) {
-    currentLang = symbol;
+    processWide<LanguageChoice>().symbol = symbol;
+    LocalSettings::setproperty(LocalSettings::LANGUAGE, std::string(symbol));
     load(symbol == "pl" ? PL : EN);
 }
 
@@ -52,34 +73,25 @@ std::span<const Texts::Language> Texts::getLanguages() {
     return languages;
 }
 
-const std::string& Texts::getCurrentLanguageSymbol() {
-    return currentLang;
+std::string Texts::getCurrentLanguageSymbol() {
+    return processWide<LanguageChoice>().symbol;
 }
 
-void Texts::reset() {
-    currentLang = "en";
-    load(EN);
-    // On a device whose language the game does not speak, three texts are worded a little differently.
-    LOTTERY_CREDITS = " gems.";
-    SN_FULL_ENERGY_TITLE = "Stamina is FULL!";
-    POPUP_DISCOVERY = "You have discovered";
-}
-
-std::string Texts::getBuildingName(int id) {
+std::string Texts::getBuildingName(BuildingId id) {
     switch (id) {
-    case 0: return STOCK;
-    case 1: return COMPANY;
-    case 2: return UNIVERSITY;
-    case 3: return HOF;
-    case 4: return SHOP;
-    case 5: return EMPLOYMENT_OFFICE;
-    case 6: return BANK;
+    case BuildingId::STOCK_EXCHANGE: return STOCK;
+    case BuildingId::OFFICE: return COMPANY;
+    case BuildingId::UNIVERSITY: return UNIVERSITY;
+    case BuildingId::HALL_OF_FAME: return HOF;
+    case BuildingId::SHOPPING_CENTRE: return SHOP;
+    case BuildingId::EMPLOYMENT_AGENCY: return EMPLOYMENT_OFFICE;
+    case BuildingId::BANK: return BANK;
     default: return {};
     }
 }
 
-std::string Texts::getBuildingUnlockInstruction(int id) {
-    if (id == 1)
+std::string Texts::getBuildingUnlockInstruction(BuildingId id) {
+    if (id == BuildingId::OFFICE)
         return INSTRUCTION_UNLOCK_COMPANY;
     return INSTRUCTION_UNLOCK_DEFAULT + upperCase(getBuildingName(id)) + ".";
 }

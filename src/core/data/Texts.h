@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/BuildingId.h"
+
 #include <array>
 #include <span>
 #include <string>
@@ -27,14 +29,11 @@ public:
     /// Loads a language and stores it as the player's choice. Views built before keep their old texts.
     static void setLang(std::string_view symbol);
     static std::span<const Language> getLanguages();
-    static const std::string& getCurrentLanguageSymbol();
-
-    /// Back to the texts of a process that has not loaded a language yet.
-    static void reset();
+    static std::string getCurrentLanguageSymbol();
 
     /// Empty for an id that is no building of the town.
-    static std::string getBuildingName(int id);
-    static std::string getBuildingUnlockInstruction(int id);
+    static std::string getBuildingName(BuildingId id);
+    static std::string getBuildingUnlockInstruction(BuildingId id);
 
 #define TEXT_KEY(name) static std::string name;
 #include "core/data/TextKeys.inc"

@@ -1,5 +1,6 @@
 #include "core/managers/Sounds.h"
 
+#include "core/utils/LocalSettings.h"
 #include "platform/audio/Audio.h"
 #include "platform/runtime/Device.h"
 
@@ -96,7 +97,10 @@ void Sounds::switchSounds() {
     state().soundsOn = !soundsOn();
 }
 
-void Sounds::loadPreferences() {}
+void Sounds::loadPreferences() {
+    state().musicOn = LocalSettings::isOn(LocalSettings::MUSIC);
+    state().soundsOn = LocalSettings::isOn(LocalSettings::SOUNDS);
+}
 
 void Sounds::pauseAll() {
     device<Audio>().setMuted(true);

@@ -13,7 +13,6 @@ namespace brisfolk {
 namespace {
 
 constexpr auto SILENCE_BEFORE_CLOSING = std::chrono::seconds(5);
-constexpr auto PAUSE_BEFORE_RETRY = std::chrono::minutes(1);
 constexpr int BUFFER_FRAMES = 1024;
 /// Setting up a decoder costs more than decoding a tap, so clips up to this length are decoded once and kept.
 constexpr std::int64_t SHORT_CLIP_FRAMES = SAMPLE_RATE / 2;
@@ -139,7 +138,8 @@ void SdlAudio::waitForRetry(const std::stop_token& stopping) {
     Lock lock(mutex);
     catchUp();
     deviceMissing = true;
-    sleep(lock, stopping, PAUSE_BEFORE_RETRY);
+    sleep(lock, stopping, pauseBeforeRetry);
+    pauseBeforeRetry *= 2;
     catchUp();
     deviceMissing = false;
 }

@@ -51,6 +51,8 @@ private:
     Mixer mixer;
     bool muted = false;
     bool deviceMissing = false;
+    /// It doubles, because on a machine without sound every try makes the drivers complain on standard error.
+    Clock::duration pauseBeforeRetry = std::chrono::minutes(1);
     Clock::time_point lastChange = Clock::now();
 
     std::jthread keeper; ///< last, so that it has closed the device before the rest goes
