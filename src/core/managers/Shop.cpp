@@ -1,15 +1,14 @@
 #include "core/managers/Shop.h"
 
+#include "core/data/Letter.h"
 #include "core/data/Texts.h"
 
 namespace brisfolk {
 
 namespace {
 
-constexpr int KINDS_NUM = 3;
-
 /// By slot and row. The prestige of a piece of clothing is its level.
-constexpr double CLOTHES_PRICES[KINDS_NUM][Shop::CLOTHES_MAX_LEVEL] = {
+constexpr double CLOTHES_PRICES[][Shop::CLOTHES_MAX_LEVEL] = {
     {20, 100, 1'000, 2'000, 5'000, 10'000, 20'000, 50'000},
     {50, 200, 2'000, 5'000, 10'000, 20'000, 50'000, 100'000},
     {100, 500, 5'000, 10'000, 20'000, 50'000, 100'000, 200'000},
@@ -21,7 +20,7 @@ struct LuxuryRow {
     int prestige;
 };
 
-constexpr LuxuryRow LUXURIES[KINDS_NUM][Shop::LUXURY_MAX_LEVEL] = {
+constexpr LuxuryRow LUXURIES[][Shop::LUXURY_MAX_LEVEL] = {
     {
         {&Texts::LUXURY_VEHICLE_1, 900, 2},
         {&Texts::LUXURY_VEHICLE_2, 4'900, 4},
@@ -54,40 +53,30 @@ constexpr LuxuryRow LUXURIES[KINDS_NUM][Shop::LUXURY_MAX_LEVEL] = {
     },
 };
 
-bool inTable(int kind, int row, int rowsNum) {
-    return kind >= 0 && kind < KINDS_NUM && row >= 0 && row < rowsNum;
-}
+constexpr const std::string* LUXURY_DESCRIPTIONS[] = {
+    &Texts::LUXURY_VEHICLE_DESC, &Texts::LUXURY_RESIDENCE_DESC, &Texts::LUXURY_LEISURE_DESC};
 
 } // namespace
 
-ShopItem Shop::getItem(int slot, int row) {
-    if (!inTable(slot, row, CLOTHES_MAX_LEVEL))
-        return {};
-    return {.price = CLOTHES_PRICES[slot][row], .prestige = row + 1};
+ShopItem Shop::getItem(ClothingSlot slot, int row) {
+    return {.price = CLOTHES_PRICES[static_cast<int>(slot)][row], .prestige = row + 1};
 }
 
-ShopItem Shop::getLuxury(int kind, int row) {
-    if (!inTable(kind, row, LUXURY_MAX_LEVEL))
-        return {};
-    const LuxuryRow& luxury = LUXURIES[kind][row];
+ShopItem Shop::getLuxury(LuxuryKind kind, int row) {
+    const LuxuryRow& luxury = LUXURIES[static_cast<int>(kind)][row];
     return {.price = luxury.price, .prestige = luxury.prestige, .name = *luxury.name};
 }
 
-std::string Shop::getDescription(int kind) {
-    switch (kind) {
-    case VEHICLE: return Texts::LUXURY_VEHICLE_DESC;
-    case RESIDENCE: return Texts::LUXURY_RESIDENCE_DESC;
-    case LEISURE: return Texts::LUXURY_LEISURE_DESC;
-    default: return {};
-    }
+std::string Shop::getDescription(LuxuryKind kind) {
+    return *LUXURY_DESCRIPTIONS[static_cast<int>(kind)];
 }
 
-std::string Shop::getItemTexture(std::string_view sex, int slot, int level) {
-    return std::string(sex) + "tmb"[slot] + std::to_string(level);
+std::string Shop::getItemTexture(Sex sex, ClothingSlot slot, int level) {
+    return letterOf(sex) + "tmb"[static_cast<int>(slot)] + std::to_string(level);
 }
 
-std::string Shop::getLuxuryTexture(int kind, int level) {
-    return "vrl"[kind] + std::to_string(level);
+std::string Shop::getLuxuryTexture(LuxuryKind kind, int level) {
+    return "vrl"[static_cast<int>(kind)] + std::to_string(level);
 }
 
 } // namespace brisfolk

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/data/Goods.h"
+#include "core/data/Sex.h"
+
 #include <string>
-#include <string_view>
 
 namespace brisfolk {
 
@@ -13,12 +15,9 @@ struct ShopItem {
 };
 
 /// The goods of the shopping centre and what the luxuries do for their owner. Rows count from 0, so the good
-/// of level n is row n - 1; a slot, kind or row that the shop does not have answers an empty item.
+/// of level n is row n - 1.
 class Shop {
 public:
-    enum ClothingSlot { TOP, MID, BOT };
-    enum LuxuryKind { VEHICLE, RESIDENCE, LEISURE };
-
     static constexpr int CLOTHES_MAX_LEVEL = 8;
     static constexpr int LUXURY_MAX_LEVEL = 8;
 
@@ -28,13 +27,13 @@ public:
 
     Shop() = delete;
 
-    static ShopItem getItem(int slot, int row);
-    static ShopItem getLuxury(int kind, int row);
-    static std::string getDescription(int kind);
+    static ShopItem getItem(ClothingSlot slot, int row);
+    static ShopItem getLuxury(LuxuryKind kind, int row);
+    static std::string getDescription(LuxuryKind kind);
 
-    /// The names of the pictures, by level (from 1). `sex` is "m" or "f".
-    static std::string getItemTexture(std::string_view sex, int slot, int level);
-    static std::string getLuxuryTexture(int kind, int level);
+    /// The names of the pictures, by level (from 1).
+    static std::string getItemTexture(Sex sex, ClothingSlot slot, int level);
+    static std::string getLuxuryTexture(LuxuryKind kind, int level);
 
     static int getClickMultiplier(int vehicle) { return MULTICLICK_BONUS * vehicle; }
     static int getEnergyCapacityBonus(int residence) { return ENERGY_CAP_BONUS * residence; }

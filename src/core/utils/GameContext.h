@@ -7,9 +7,7 @@
 
 namespace brisfolk {
 
-class Challenges;
 class Clock;
-class Company;
 class History;
 class JobsAndEducation;
 class Player;
@@ -54,10 +52,8 @@ public:
     virtual Player& player() = 0;
     virtual Clock& clock() = 0;
     virtual JobsAndEducation& jobsAndEducation() = 0;
-    virtual Company& company() = 0;
     virtual StockExchange& market() = 0;
     virtual ProgressManager& progress() = 0;
-    virtual Challenges& challenges() = 0;
     /// Null until the life has an avatar.
     virtual History* history() = 0;
 };
