@@ -1,24 +1,27 @@
 #!/usr/bin/env python3
-"""Rewrites the world's pictures under assets/art, and the headers that describe them."""
+"""Rewrites the world's pictures under assets/art, and the header that describes them."""
 
 import math
 from pathlib import Path
 
 import layout
+import splash
 import svg
 import town
 from iso import Scene
+from leisure import LEISURE
+from residences import RESIDENCES
 from vehicles import VEHICLES
 
 ROOT = Path(__file__).resolve().parents[3]
 ART = ROOT / "assets" / "art"
 TOWN_HEADER = ROOT / "src/core/view/map/TownLayout.h"
-LUXURIES = {"v": VEHICLES}
+LUXURIES = {"v": VEHICLES, "r": RESIDENCES, "l": LEISURE}
 
 VIGNETTE = """\
 <svg xmlns="http://www.w3.org/2000/svg" width="270" height="450" viewBox="0 0 270 450">
 <radialGradient id="corners" r=".75"><stop offset=".55" stop-color="#1c2f45" stop-opacity="0"/>\
-<stop offset=".8" stop-color="#1c2f45" stop-opacity=".1"/><stop offset="1" stop-color="#1c2f45" stop-opacity=".32"/>\
+<stop offset=".8" stop-color="#1c2f45" stop-opacity=".07"/><stop offset="1" stop-color="#1c2f45" stop-opacity=".26"/>\
 </radialGradient>
 <path fill="url(#corners)" d="M0 0h270v450H0z"/>
 </svg>
@@ -50,7 +53,7 @@ def build_town():
         x, *rest = picture(site.draw, ART / "town" / f"{site.texture}.svg", layout.BUILDING_MARGIN, site.corner)
         frames.append((x + half, *rest))
     # The game rasterises the map at half scale, so its file is twice the size.
-    whole = svg.document(town.draw().shapes(), (-half, 0, half, layout.MAP_HEIGHT), 2 * svg.FILE_SCALE)
+    whole = svg.document(town.draw(), (-half, 0, half, layout.MAP_HEIGHT), 2 * svg.FILE_SCALE)
     write(ART / "town" / "map.svg", whole)
     write(ART / "town" / "vignette.svg", VIGNETTE)
     return frames
@@ -65,6 +68,8 @@ def build_luxuries():
 def main():
     write(TOWN_HEADER, layout.header(build_town()))
     build_luxuries()
+    for name, draw in splash.FILES.items():
+        write(ART / "splash" / f"{name}.svg", draw())
 
 
 if __name__ == "__main__":

@@ -121,7 +121,7 @@ class Scene:
 
     def shapes(self):
         shadows = [g.clip(s, self.shadow_edge) if self.shadow_edge else s for s in self._outer_shadows()]
-        return self.ground + [svg.polygon(s, SHADOW) for s in shadows if len(s) > 2] + self.standing
+        return self.ground + svg.union([svg.polygon(s, SHADOW) for s in shadows if len(s) > 2]) + self.standing
 
     @contextmanager
     def at(self, x, y, z=0, scale=1, mirror=False):

@@ -99,7 +99,7 @@ def stock(s):
     for i, h in enumerate((29, 19, 14, 7)):
         s.box(27, 14 + 12.3 * i, 54.5, 10, 9.5, h, mix("4fd66a", "35b8a0", i / 3))
     arrow = [(0, 6), (17, 20), (26, 14), (37, 27), (33, 31), (50, 35), (47, 18), (42.5, 22), (27, 5), (17, 11.5), (4, 0.6)]
-    s.right(29, 64, 67).slab(arrow, 4, ORANGE).glowing().poly(arrow, "ffd83d")
+    s.right(31, 64, 68).slab(arrow, 2, "f08a1c").glowing().poly(arrow, "ffd83d")
     sparkle(s, 33, 15, 102, 4.5)
     for y in (16, 36, 56):
         tree(s, 84, y, 0.8, "lime")
@@ -216,7 +216,7 @@ def university(s):
     windows(main.left, 4, [5.5, 19], 4.6, 7.5, frame=CREAM)
     eaves_shadow(main, 2)
     with s.at(32, 14, 30, mirror=True):
-        gable_roof(s, 0, 0, 0, 28, 46, 13, slates, BRICK, 1.5)
+        gable_roof(s, 0, 0, 0, 28, 56, 13, slates, BRICK, 1.5)
     chimney(s, 38, 22, 40, 8)
     tower = _brick_hall(s, 44, 34, 22, 20, 60)
     door(tower.left, 6.5, 9, 14, arched=True, frame=CREAM, b=1.5)
@@ -274,7 +274,7 @@ def hall_of_fame(s):
     for x, y in ((6, 92), (72, 92)):
         flower_bed(s, x, y + 5, 26, 8, (YELLOW, WHITE))
     s.paint(g.rounded(94, 8, 12, 80, 3), LAWN)
-    s.box(14, 12, 0, 76, 72, 5, STONE, top=CREAM)
+    s.box(14, 12, 0, 76, 72, 5, "cdb88e", top="e9d8b2")
     steps(s, 34, 84, 36, 5, 4)
     for i in range(4):
         s.floor(z=1.25 * (i + 1)).rect(44, 91.2 - 2.4 * i, 16, 2.4, RED)
@@ -292,7 +292,7 @@ def hall_of_fame(s):
             window(hall.right, a + 1.2, 6, 5.6, 15, GOLD, arched=True)
     door(hall.left, 29, 12, 17, AMBER, arched=True, frame=GOLD)
     hall.left.rect(16, 0, 36, 27, SHADOW)
-    flat_roof(s, 18, 14, 32, 68, 60, WHITE, "d8cde6", 3.5)
+    flat_roof(s, 18, 14, 32, 68, 60, WHITE, "b9a5e6", 3.5)
     for wall in (s.left(18, 74, 32, (68, 3)), s.right(86, 74, 32, (60, 3))):
         wall.rect(0, 0.6, wall.w, 1, GOLD)
     for x, y in ((21, 17), (83, 17), (21, 71)):
@@ -362,7 +362,7 @@ def employment_agency(s):
     for i, colour in enumerate((WHITE, YELLOW, WHITE, "bfe8f8", WHITE)):
         block.left.rect(29.3 + 5.1 * i, 6 + i % 2 * 1.2, 3.9, 5.6, colour)
     eaves_shadow(block, 2.5)
-    flat_roof(s, 10, 10, 46, 64, 54, WHITE, "d9cdb8", 3)
+    flat_roof(s, 10, 10, 46, 64, 54, WHITE, "6cc0b4", 3)
     air_vent(s, 16, 16, 49)
     s.floor(z=49).poly([(24, 44), (24, 34), (38, 28), (72, 28), (72, 41), (62, 44)], SHADOW)
     _briefcase(s, 23, 34, 49)
@@ -408,14 +408,14 @@ def _shopping_bag(s, x, y, z, w, h, colour):
 def shop(s):
     plot(s, LARGE_PLOT, LARGE_PLOT, PAVING)
     paving(s, 3, 3, 104, 104, 8, "f3e6d8")
-    mall = s.box(8, 10, 0, 82, 72, 36, "fdeede")
+    mall = s.box(8, 10, 0, 82, 72, 36, "ffe2c2")
     for wall in mall.walls:
-        wall.rect(0, 22, wall.w, 14, "f4839c")
+        wall.rect(0, 22, wall.w, 14, "f4728f")
         glazing(wall, 3, 25.5, wall.w - 6, 6.5, 10, glass="8fd0f0")
     _shop_window(mall.left, 4, 21, RED, (PURPLE, GOLD, RED))
     for a, colour, goods in ((4, TEAL, (RED, BLUE)), (27.5, ORANGE, (TEAL, PURPLE)), (51, BLUE, (PINK, GOLD))):
         _shop_window(mall.right, a, 17, colour, goods)
-    flat_roof(s, 6.5, 8.5, 36, 85, 75, WHITE, "e8d9d2", 3)
+    flat_roof(s, 6.5, 8.5, 36, 85, 75, "f4728f", "fbe3e0", 3)
     air_vent(s, 14, 15, 39)
     air_vent(s, 14, 25, 39)
     s.floor(z=39).poly([(20, 62), (20, 50), (34, 42), (66, 42), (66, 58), (48, 62)], SHADOW)

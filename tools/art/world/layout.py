@@ -3,6 +3,7 @@
 from collections import namedtuple
 
 import landmarks
+import splash
 from iso import project
 from landmarks import LARGE_PLOT, SMALL_PLOT
 
@@ -14,15 +15,15 @@ Site = namedtuple("Site", "texture draw corner size tap_area counter")
 
 SITES = (
     Site("stock", landmarks.stock, (369, 239), SMALL_PLOT, (412, 232, 142, 170), None),
-    Site("office", landmarks.office, (239, 369), SMALL_PLOT, (166, 176, 142, 226), (247, 392)),
-    Site("university", landmarks.university, (221, 221), LARGE_PLOT, (308, 146, 104, 186), (360, 314)),
+    Site("office", landmarks.office, (239, 369), SMALL_PLOT, (166, 176, 142, 226), (240, 398)),
+    Site("university", landmarks.university, (221, 221), LARGE_PLOT, (308, 146, 104, 186), (424, 184)),
     Site("hall_of_fame", landmarks.hall_of_fame, (395, 395), LARGE_PLOT, (308, 332, 104, 180), (360, 500)),
     Site("shop", landmarks.shop, (569, 569), LARGE_PLOT, (308, 512, 104, 170), None),
-    Site("employment_agency", landmarks.employment_agency, (439, 569), SMALL_PLOT, (166, 450, 142, 150), (247, 600)),
-    Site("bank", landmarks.bank, (569, 439), SMALL_PLOT, (412, 450, 142, 150), (473, 594)),
+    Site("employment_agency", landmarks.employment_agency, (439, 569), SMALL_PLOT, (166, 450, 142, 150), (228, 604)),
+    Site("bank", landmarks.bank, (569, 439), SMALL_PLOT, (412, 450, 142, 150), (492, 602)),
 )
 
-STREET_POINT = (375, 1020)
+STREET_POINT = (378, 1013)
 
 HEADER = """\
 // Written by tools/art/world/build.py together with the pictures that it describes: change it there.
@@ -62,8 +63,7 @@ inline constexpr std::array<Area, 7> tapAreas{{{{
 {taps}
 }}}};
 
-// The centre of each counter's badge in map units, on the near corner of its building's plot. Counters go
-// above all the buildings.
+// The centre of each counter's badge in map units. Counters go above all the buildings.
 {counters}
 
 // The point on the player's lot, in map units, round which the luxuries stand. Map it into the scrolled
@@ -79,6 +79,26 @@ inline constexpr Spot residenceOffset{{-10, -5.8F}};
 inline constexpr float leisureGap = 0.2F;
 
 }} // namespace brisfolk::townLayout
+
+// The splash logo is five pictures on one square canvas. From back to front, with what each does as the
+// loop's phase t runs from 0 to 1:
+//   QuibroLogo_rays      turns about raysCentre by t * raysTurnDegrees, after which it looks as it began
+//   QuibroLogo_clouds    drifts sideways by cloudDrift * sin(2 pi t)
+//   QuibroLogo           the town and the lettering: stands still
+//   QuibroLogo_coin      the dot of the i: hops up by coinHop * |sin(4 pi t)|
+//   QuibroLogo_sparkles  twinkles, with an alpha of |sin(3 pi t)|
+// The numbers are logical units from the canvas's top left corner.
+namespace brisfolk::logoLayout {{
+
+inline constexpr float size = {logo_size};
+// The point to put at 0.475 of the stage's width and 0.48 of its height, which centres the logo.
+inline constexpr townLayout::Spot anchor{{{logo_anchor}}};
+inline constexpr townLayout::Spot raysCentre{{{rays_centre}}};
+inline constexpr float raysTurnDegrees = {rays_turn};
+inline constexpr float cloudDrift = 10;
+inline constexpr float coinHop = 14;
+
+}} // namespace brisfolk::logoLayout
 """
 
 COUNTER_NAMES = {
@@ -121,4 +141,8 @@ def header(frames):
         taps=table(site.tap_area for site in SITES),
         counters="\n".join(counters),
         street=listed(STREET_POINT),
+        logo_size=splash.LOGO_SIZE,
+        logo_anchor=listed(splash.LOGO_ANCHOR),
+        rays_centre=listed(splash.RAYS_CENTRE),
+        rays_turn=360 // splash.RAYS,
     )

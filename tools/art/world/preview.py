@@ -11,6 +11,7 @@ import tempfile
 from pathlib import Path
 
 import layout
+import splash
 import svg
 from build import ART, TOWN_HEADER
 
@@ -60,6 +61,14 @@ def screen(height, scroll, level):
     )
 
 
+def splash_screen(height):
+    x, y = 0.475 * WIDTH - splash.LOGO_ANCHOR[0], 0.48 * height - splash.LOGO_ANCHOR[1]
+    parts = [inline(ART / "splash/QuibroBg.svg", 0, 0, WIDTH, height)]
+    for layer in ("_rays", "_clouds", "", "_coin", "_sparkles"):
+        parts.append(inline(ART / f"splash/QuibroLogo{layer}.svg", x, y, splash.LOGO_SIZE, splash.LOGO_SIZE))
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{height}">{"".join(parts)}</svg>'
+
+
 def whole_map():
     size = f'width="{2 * layout.MAP_WIDTH}" height="{2 * layout.MAP_HEIGHT}"'
     return f'<svg xmlns="http://www.w3.org/2000/svg" {size}><g transform="scale(2)">{town()}</g></svg>'
@@ -81,6 +90,7 @@ def main(folder):
     sheet(folder / "suburbs.png", [screen(height, SUBURBS_SCROLL, 8) for height in HEIGHTS], 3)
     sheet(folder / "suburbs_levels.png", [screen(854, SUBURBS_SCROLL, level) for level in range(1, 9)], 4)
     sheet(folder / "buildings.png", [(ART / f"town/{site.texture}.svg").read_text() for site in layout.SITES], 4)
+    sheet(folder / "splash.png", [*map(splash_screen, HEIGHTS), (ART / "splash/window_icon.svg").read_text()], 4)
     for name, letter in (("vehicles", "v"), ("residences", "r"), ("leisure", "l")):
         sheet(folder / f"{name}.png", [path.read_text() for path in sorted(ART.glob(f"luxuries/{letter}?.svg"))], 4)
 

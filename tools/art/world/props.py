@@ -198,3 +198,9 @@ def dome(radius, z, height, steps=7):
     """A profile for `Scene.lathe`."""
     angles = g.spread(0, math.pi / 2, steps)
     return [(round(radius * math.cos(a), 3), z + height * math.sin(a)) for a in angles]
+
+
+def swim_ring(s, x, y, colour, z=0):
+    s.line(level(g.arc(x, y, 3.4, 0, 360, 20), z + 0.6), colour, 2.2)
+    for start in (0, 90, 180, 270):
+        s.line(level(g.arc(x, y, 3.4, start, start + 8, 1), z + 0.6), WHITE, 2)

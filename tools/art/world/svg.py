@@ -43,6 +43,11 @@ def extent(shapes, margin=0):
     return bounds([p for s in shapes for p in (s.box[:2], s.box[2:])], margin)
 
 
+def union(shapes):
+    """Shapes of one paint as a list of at most one, so that a translucent paint stays even where they overlap."""
+    return [shapes[0]._replace(path="".join(s.path for s in shapes), box=extent(shapes))] if shapes else []
+
+
 def _cells(box, size=24):
     left, top, right, bottom = (int(v // size) for v in box)
     return [(i, j) for i in range(left, right + 1) for j in range(top, bottom + 1)]
@@ -75,6 +80,10 @@ def _element(paint, runs):
     return f'<path {style} d="{"".join(runs)}"/>'
 
 
+def paths(shapes):
+    return "\n".join(_element(*path) for path in _merged(shapes))
+
+
 def document(shapes, box, scale=FILE_SCALE, backdrop=""):
     """The SVG text of the shapes within `box`, above the raw markup `backdrop`."""
     left, top, right, bottom = box
@@ -84,5 +93,5 @@ def document(shapes, box, scale=FILE_SCALE, backdrop=""):
         f'<svg xmlns="http://www.w3.org/2000/svg" width="{width * scale:g}" height="{height * scale:g}" '
         f'viewBox="{view}" fill="none" stroke-linecap="round" stroke-linejoin="round">'
     )
-    body = [_element(*path) for path in _merged(s for s in shapes if touch(s.box, box))]
-    return "\n".join(filter(None, [head, backdrop, *body, "</svg>\n"]))
+    body = paths(s for s in shapes if touch(s.box, box))
+    return "\n".join(filter(None, [head, backdrop, body, "</svg>\n"]))

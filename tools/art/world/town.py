@@ -5,7 +5,7 @@ import random
 
 import geometry as g
 import houses
-from iso import Scene, level
+from iso import Scene
 from layout import MAP_HEIGHT, MAP_WIDTH, SITES, on_map
 from palette import *
 from props import *
@@ -15,6 +15,7 @@ FAR = 2200  # beyond every edge of the map
 PITCH, FIRST_STREET, HALF_ROAD, PAVEMENT, SLOT = 200, 150, 14, 5, 54
 RIVER = (784, 856)  # the y of its two banks
 SUBURB_SCALE = 1.45  # the suburbs lie nearer to the eye than the town
+HAZE = "d5e6d8"  # every colour of the map leans toward it, which leaves the full ones to the landmarks
 
 FILLERS = {
     "h": houses.townhouse,
@@ -29,12 +30,12 @@ FILLERS = {
 # The blocks round the landmarks, as three rows (along y) of three slots (along x). Only low things may
 # stand in front of a landmark, because the game draws its picture over the whole map.
 PLANS = {
-    (0, 0): "tht h.. t..",
-    (0, 1): "a.. h.. tcp",
-    (1, 0): "aht ..g ..p",
+    (0, 0): "htt t.. t..",
+    (0, 1): "t.. h.. hcp",
+    (1, 0): "tth ..g ..p",
     (1, 1): "... ... ...",
     (1, 2): "h.. t.. hgc",
-    (2, 1): "aht ..g ..t",
+    (2, 1): "tth ..g ..h",
     (2, 2): "..p ..c pgt",
     (0, 2): "htk aht hah",
     (2, 0): "hah tha kth",
@@ -92,18 +93,18 @@ class Town:
         for i, along in enumerate(g.spread(start + 55, end - 55, cars)):
             oncoming = (i + dice.randrange(4) // 3) % 2 == 0
             spot = place(along + dice.uniform(-14, 14), (7 if oncoming != mirror else -6) * scale)
-            if dice.random() < 0.1:
+            if scale == 1 and dice.random() < 0.1:
                 self.put(bus, *spot, dice.choice((CORAL, "f5cf5a")), scale=scale, mirror=mirror)
             elif dice.random() < 0.8:
                 self.put(street_car, *spot, dice.choice(houses.CARS), oncoming, scale=scale, mirror=mirror)
 
 
-def _plaza(town, x, y):
-    """The square round the hall of fame."""
+def _park(town, x, y):
+    """The park round the hall of fame."""
     s = town.scene
-    paving(s, x, y, 162, 162, 13.5)
-    for near, far in ((4, 4), (4, 96), (96, 4)):
-        s.paint(g.rounded(x + near, y + far, 62 if far == 4 else 18, 62 if near == 4 and far > 4 else 18, 4), LAWN)
+    s.paint(g.rect(x + 68, y, 22, 162), PAVING)
+    s.paint(g.rect(x, y + 70, 162, 22), PAVING)
+    s.paint(g.circle(x + 150, y + 150, 15), PAVING)
     for along in (14, 38, 60, 104, 128, 150):
         for spot in {(x + 13, y + along), (x + along, y + 13)}:
             town.put(tree, *spot, 0, 0, 0.95, "blossom" if along in (38, 128) else "green")
@@ -133,15 +134,15 @@ def _town_blocks(town):
                         corner = x + 2 + SLOT * column, y + 2 + SLOT * row
                         town.put(FILLERS[letter], *corner, dice, mirror=dice.random() < 0.5, size=50)
             if (i, j) == (1, 1):
-                _plaza(town, x, y)
+                _park(town, x, y)
             for spot in ((dice.uniform(20, 140), 164.5), (164.5, dice.uniform(20, 140))):
                 town.put(person, x + spot[0], y + spot[1], 0, 0, dice.randrange(8), 0.9)
 
 
 def _bridge(s):
-    """Runs along x from the origin, 96 long, with its roadway at ground level."""
+    """Two bows along x from the origin, either side of a roadway at ground level."""
     for y in (-17, 17):
-        side = s.left(0, y)
+        side = s.left(0, y).glowing()
         bow = [(96 * t, 96 * t * (1 - t)) for t in g.spread(0, 1, 13)]
         for a, b in bow[1:-1]:
             side.line([(a, 0), (a, b)], WHITE, 0.7)
@@ -164,10 +165,13 @@ def _river(town):
         s.paint(g.rect(x, near, 0.8, 8), "b5ab98")
     for x in range(310, 1350, 36):
         if abs(x - 750) > 34:
-            town.plant(x, near - 11, 0.85) if x // 36 % 2 else town.put(lamp, x, near - 4, 0, 0)
+            if x // 36 % 2:
+                town.plant(x, near - 11, 0.85)
+            else:
+                town.put(lamp, x, near - 4, 0, 0)
             town.plant(x + dice.uniform(-6, 6), far + 28 + dice.uniform(-4, 4), 1.15)
             if dice.random() < 0.4:
-                town.put(person, x + 15, far + 6, 0, 0, dice.randrange(8))
+                town.put(person, x + 2, far + 4, 0, 0, dice.randrange(8))
     for x, y, colour, sail in ((520, 826, CORAL, False), (655, 830, RED, True), (880, 822, BLUE, False), (1030, 832, GOLD, True)):
         town.put(boat, x, y, colour, sail, scale=1.15)
     s.paint(g.rect(750, near + 8, 34, far - near - 8), SHADOW)
@@ -252,8 +256,12 @@ def _countryside(town):
     for x in range(1100, 1900, 34):
         for y in range(1615, 2000, 34):
             spot = x + dice.uniform(-12, 12), y + dice.uniform(-12, 12)
-            if math.hypot((spot[0] - 1505) / 150, (spot[1] - 1700) / 112) > 1:
-                town.put(pine, *spot, 0, 0, dice.uniform(1.3, 1.8)) if dice.random() < 0.6 else town.plant(*spot, 1.5)
+            if math.hypot((spot[0] - 1505) / 150, (spot[1] - 1700) / 112) < 1:
+                continue
+            if dice.random() < 0.6:
+                town.put(pine, *spot, 0, 0, dice.uniform(1.3, 1.8))
+            else:
+                town.plant(*spot, 1.5)
 
 
 def _landmark_shadows(s):
@@ -272,4 +280,4 @@ def draw():
         part(town)
     _landmark_shadows(town.scene)
     town.finish()
-    return town.scene
+    return [shape._replace(colour=mix(shape.colour, HAZE, 0.14)) for shape in town.scene.shapes()]

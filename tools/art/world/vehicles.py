@@ -1,5 +1,7 @@
 """The eight vehicles for sale, and the town's traffic. All of them head along x."""
 
+import math
+
 import geometry as g
 from iso import level
 from palette import *
@@ -98,13 +100,13 @@ def scooter(s):
         s.floor(z=6).rect(19, -3, 9, 6, TRIM)
         cowl = s.left(0, -4.5).slab(g.curve("M-1 6 C-2 13 3 16 9 16 L18 16 C20 16 17 9 20 5 L14 4.6 Q7 9 -1 6", 6), 9, paint)
         cowl.line(g.curve("M2.5 10.5 Q8 13.5 14 10"), WHITE, 0.9)
-        s.left(0, -4).slab(g.rounded(-3, 17, 8, 7, 2), 8, CREAM).rect(-3, 20, 8, 0.6, TIMBER)
+        s.left(0, -4).slab(g.rounded(-3, 17, 8, 7, 2), 8, SAND).rect(-3, 20, 8, 0.6, TIMBER)
         s.left(0, -3.6).slab(g.rounded(4.5, 16, 15, 3.2, 1.5), 7.2, "9a5a34")
         shield = g.curve("M26 4 Q31 4 31.5 10 L30.5 21 Q29.5 23 28.6 21 L29.4 11 Q29.4 6 26 6", 5)
         s.left(0, -5).slab(shield, 10, paint)
         s.left(0, -2.6).slab(g.curve("M29.5 6.5 C29.5 14 40 14.5 41.4 7 Q35 10.5 29.5 6.5", 8), 5.2, paint)
         s.line([(31.5, 0, 13), (29.5, 0, 25)], CREAM, 2.2)
-        s.line([(28, -7, 25.5), (29.5, 0, 25), (28, 7, 25.5)], CHROME, 1.2)
+        s.line([(28, -7, 25.5), (29.5, 0, 25), (28, 7, 25.5)], STEEL, 1.2)
         for y in (-1, 1):
             s.line([(28.3, 5.4 * y, 25.5), (28, 8 * y, 25.5)], TYRE, 1.6)
             s.line([(29, 4 * y, 25.5), (28, 6 * y, 30)], STEEL, 0.5)
@@ -166,15 +168,15 @@ def van(s):
         doors(flank, (24, 43, 58), 4, 16.6, "6a55c0")
         axles(s, flank, 30, (14, 56), 5.8, spokes=8)
         nose(front, 10.8, grille=5)
-        roof = cabin(s, (1.2, 62), (2.5, 52), 30, (17.6, 32), "eef0f6", (0.27, 0.5, 0.73), 1.4)
+        roof = cabin(s, (1.2, 62), (2.5, 52), 30, (17.6, 32), "cfcbe8", (0.27, 0.5, 0.73), 1.4)
         for x in (28, 39):
             roof.poly(g.rounded(x, 8, 8.5, 14, 1.5), TINT)
         s.solid([level(g.rounded(6 + k, 7 + k, 19 - 2 * k, 16 - 2 * k, 3), z) for k, z in ((0, 32.6), (0, 35), (1.6, 36.6))], "6a55c0", shadow=False)
 
 
 def coupe(s):
-    paint = "1f9e78"
-    with s.at(0, 0, scale=1.5):
+    paint = "12967a"
+    with s.at(0, 0, scale=1.42):
         flank, front = body(s, [(0, 2.6), (68, 2.6), (68, 10.6), (54, 13.4), (12, 13.6), (0, 12.4)], 28, paint, 2.8)
         for y in (10.6, 14.8):
             run = [(3, 12.7), (12, 13.5), (50, 13.4), (56, 12.9), (66, 11)]
@@ -192,7 +194,7 @@ def coupe(s):
 
 def supersport_car(s):
     paint = "f5352b"
-    with s.at(0, 0, scale=1.55):
+    with s.at(0, 0, scale=1.42):
         flank, front = body(s, [(0, 2), (73, 2), (73, 6), (57, 12.4), (14, 13.6), (0, 12.6)], 31, paint, 2)
         for y in (8, 22):
             s.left(0, y).slab([(4, 12), (8, 12), (4.5, 18), (2, 18)], 1, TYRE)
@@ -210,16 +212,25 @@ def supersport_car(s):
         ball(s, 70, 15.5, 7.5, 0.9, GOLD)
         for a, w in ((2.5, 6), (10, 11), (22.5, 6)):
             front.rect(a, 2.6, w, 2.3, TYRE)
-        s.box(69, 1, 1.4, 5.4, 29, 0.7, TYRE, shadow=False)
+        s.box(72.4, 2, 1.4, 2, 27, 0.7, TYRE, shadow=False)
         cabin(s, (15, 54), (27, 40), 31, (12.4, 19.6), paint, (0.3,), 4.4, "3b3d4a")
 
 
 def helicopter(s):
+    # The fuselage from tail to nose, as (x, z of the centre, half width, half height).
+    stations = [(27, 23, 3.4, 4), (31, 21.4, 6.6, 7.6), (35, 20, 9, 10), (39, 19.4, 10.2, 11)]
+    stations += [(49, 19.4, 10.8, 11.4), (52, 19.4, 10.8, 11.2), (57, 18.8, 10.2, 10.4), (62, 17.8, 8.8, 8.8)]
+    stations += [(66, 16.6, 6.6, 6.6), (69, 15.6, 3.8, 4), (70.4, 15, 1, 1.2)]
+    paint = "2f4f9e"
+
     def livery(centre):
-        x, _, z = centre
-        if x > 52 and z > 19.4 or 39 < x < 49 and 19.4 < z < 27:
-            return "4f9fd8"
-        return NAVY if z < 14.5 else GOLD if z < 17 else WHITE
+        x, y, z = centre
+        before, after = next(pair for pair in zip(stations, stations[1:]) if pair[1][0] + 0.01 > x)
+        _, middle, ry, rz = g.lerp(before, after, 0.5)
+        bearing = math.degrees(math.atan2((z - middle) / rz, abs(y) / ry))
+        if 52 < x < 66 and bearing > 0 or 39 < x < 49 and 0 < bearing < 45:
+            return "8fd4f4"
+        return WHITE if bearing < -30 else GOLD if bearing < -15 else paint
 
     def section(x, z, ry, rz):
         return [(x, y, b) for y, b in g.circle(0, z, ry, 24, rz)]
@@ -234,26 +245,24 @@ def helicopter(s):
             s.cylinder(47, 0, -2.5, 33, 2.5, STEEL, top=ROAD)
             for r, colour in ((29.5, YELLOW), (27.5, ROAD)):
                 s.floor().disc(47, 0, r, colour)
-        for part in ((37, -15, 20, 4), (37, 17, 20, 4), (45, -15, 4, 36)):
+        for part in ((33, -14, 4.5, 28), (56.5, -14, 4.5, 28), (33, -2.2, 28, 4.4)):
             s.paint(g.rect(*part), WHITE)
         s.paint(g.circle(52, -1, 23, 24, 12), SHADOW)
         skid(-11)
-        s.left(0, -0.7).slab([(2, 24), (-3, 38), (1, 38), (10, 26), (3, 18), (0, 18)], 1.4, NAVY)
+        s.left(0, -0.7).slab([(2, 24), (-3, 38), (1, 38), (10, 26), (3, 18), (0, 18)], 1.4, GOLD)
         s.box(10, -8, 24, 4.5, 16, 0.8, GOLD, shadow=False)
-        s.solid([section(2, 25.5, 1.4, 1.6), section(28, 23, 3.4, 4)], WHITE, shadow=False)
+        s.solid([section(2, 25.5, 1.4, 1.6), section(28, 23, 3.4, 4)], paint, shadow=False)
         tail = s.left(1, 2.4, 28)
-        tail.disc(0, 0, 7, "ffffff55")
+        tail.disc(0, 0, 7, "8fa3bd48")
         tail.line([(-5, -4.5), (5, 4.5)], RED, 1.3)
-        stations = [(27, 23, 3.4, 4), (31, 21.4, 6.6, 7.6), (35, 20, 9, 10), (39, 19.4, 10.2, 11), (49, 19.4, 10.8, 11.4)]
-        stations += [(52, 19.4, 10.8, 11.2), (57, 18.8, 10.2, 10.4), (62, 17.8, 8.8, 8.8), (66, 16.6, 6.6, 6.6), (69, 15.6, 3.8, 4), (70.4, 15, 1, 1.2)]
         s.solid([section(*station) for station in stations], livery, shadow=False)
         s.line([(55, 5, 28.2), (60, 4.4, 26.4), (64, 3.6, 23.6)], "ffffff99", 1.2)
-        s.left(0, -4).slab(g.smooth([(31, 28), (54, 29.5), (49, 35), (35, 35)]), 8, NAVY)
+        s.left(0, -4).slab(g.smooth([(31, 28), (54, 29.5), (49, 35), (35, 35)]), 8, WHITE)
         skid(11)
         s.cylinder(44, 0, 34, 1.2, 5, STEEL, shadow=False)
         rotor = s.floor(44, 0, 39)
-        for angle in (-25, 65, 155, 245):
-            rotor.poly([(0, 0)] + g.arc(0, 0, 41, angle - 30, angle, 6), "ffffff40")
+        for angle in (-14, 106, 226):
+            rotor.poly([(0, 0)] + g.arc(0, 0, 41, angle - 30, angle, 6), "8fa3bd38")
             rotor.poly(g.arc(0, 0, 3, angle + 20, angle - 20, 1) + g.arc(0, 0, 41, angle - 2.4, angle + 2.4, 1), TRIM)
             rotor.poly(g.arc(0, 0, 36, angle + 2.7, angle - 2.7, 1) + g.arc(0, 0, 41, angle - 2.4, angle + 2.4, 1), GOLD)
         ball(s, 44, 0, 39.6, 2.4, GOLD)

@@ -47,13 +47,12 @@ inline constexpr std::array<Area, 7> tapAreas{{
     {412, 450, 142, 150}, // bank
 }};
 
-// The centre of each counter's badge in map units, on the near corner of its building's plot. Counters go
-// above all the buildings.
-inline constexpr Spot officeCounter{247, 392};
-inline constexpr Spot schoolCounter{360, 314};
+// The centre of each counter's badge in map units. Counters go above all the buildings.
+inline constexpr Spot officeCounter{240, 398};
+inline constexpr Spot schoolCounter{424, 184};
 inline constexpr Spot rankingCounter{360, 500};
-inline constexpr Spot candidatesCounter{247, 600};
-inline constexpr Spot bankCounter{473, 594};
+inline constexpr Spot candidatesCounter{228, 604};
+inline constexpr Spot bankCounter{492, 602};
 
 // The point on the player's lot, in map units, round which the luxuries stand. Map it into the scrolled
 // content, then place the luxuries from it in logical units: they keep their own size whatever the map's
@@ -62,9 +61,29 @@ inline constexpr Spot bankCounter{473, 594};
 //   vehicle    streetPoint - reach * (1, streetSlope)
 //   residence  streetPoint + residenceOffset
 //   leisure    streetPoint + (reach + leisureGap * its own width) * (1, streetSlope)
-inline constexpr Spot streetPoint{375, 1020};
+inline constexpr Spot streetPoint{378, 1013};
 inline constexpr float streetSlope = 0.58F;
 inline constexpr Spot residenceOffset{-10, -5.8F};
 inline constexpr float leisureGap = 0.2F;
 
 } // namespace brisfolk::townLayout
+
+// The splash logo is five pictures on one square canvas. From back to front, with what each does as the
+// loop's phase t runs from 0 to 1:
+//   QuibroLogo_rays      turns about raysCentre by t * raysTurnDegrees, after which it looks as it began
+//   QuibroLogo_clouds    drifts sideways by cloudDrift * sin(2 pi t)
+//   QuibroLogo           the town and the lettering: stands still
+//   QuibroLogo_coin      the dot of the i: hops up by coinHop * |sin(4 pi t)|
+//   QuibroLogo_sparkles  twinkles, with an alpha of |sin(3 pi t)|
+// The numbers are logical units from the canvas's top left corner.
+namespace brisfolk::logoLayout {
+
+inline constexpr float size = 480;
+// The point to put at 0.475 of the stage's width and 0.48 of its height, which centres the logo.
+inline constexpr townLayout::Spot anchor{228, 285};
+inline constexpr townLayout::Spot raysCentre{240, 225};
+inline constexpr float raysTurnDegrees = 30;
+inline constexpr float cloudDrift = 10;
+inline constexpr float coinHop = 14;
+
+} // namespace brisfolk::logoLayout
