@@ -100,7 +100,7 @@ void DisplayObject::render(Painter& painter, const PaintState& parentState) cons
     if (!_visible || _alpha == 0 || _scale.x == 0 || _scale.y == 0)
         return;
     const PaintState state{parentState.transform * transform(), parentState.alpha * _alpha,
-                           blendMode == BlendMode::NORMAL ? parentState.blendMode : blendMode,
+                           _blendMode == BlendMode::NORMAL ? parentState.blendMode : _blendMode,
                            colorMatrix ? colorMatrix.get() : parentState.colorMatrix};
     if (dropShadow)
         painter.shadowed(state, *dropShadow, [&] { paintMasked(painter, state); });

@@ -42,7 +42,8 @@ public:
     bool touchable() const { return _touchable; }
     void setTouchable(bool touchable) { _touchable = touchable; }
 
-    void setBlendMode(BlendMode mode) { change(blendMode, mode); }
+    BlendMode blendMode() const { return _blendMode; }
+    void setBlendMode(BlendMode mode) { change(_blendMode, mode); }
     void setColorMatrix(const std::optional<ColorMatrix>& matrix);
     void setDropShadow(const DropShadow& shadow);
 
@@ -56,6 +57,8 @@ public:
     }
     void setMaskMode(MaskMode mode) { change(maskMode, mode); }
     void clearMask() { replaceMask(nullptr); }
+    /// Judged by the mask's bounds; true without a mask.
+    bool maskAdmits(Point local) const;
 
     /// What the object covers in its own units, and in its parent's.
     virtual Rect localBounds() const = 0;
@@ -111,7 +114,6 @@ protected:
 private:
     void replaceMask(std::unique_ptr<DisplayObject> next);
     void paintMasked(Painter& painter, const PaintState& state) const;
-    bool maskAdmits(Point local) const;
 
     DisplayObject* _parent = nullptr;
     Point _position;
@@ -121,7 +123,7 @@ private:
     double _alpha = 1;
     bool _visible = true;
     bool _touchable = true;
-    BlendMode blendMode = BlendMode::NORMAL;
+    BlendMode _blendMode = BlendMode::NORMAL;
     MaskMode maskMode = MaskMode::INSIDE;
     std::unique_ptr<DisplayObject> mask;
     std::unique_ptr<ColorMatrix> colorMatrix;
