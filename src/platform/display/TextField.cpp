@@ -11,8 +11,10 @@ constexpr double SMALLEST_FONT = 6;
 } // namespace
 
 void TextField::setText(std::string_view text) {
-    if (_text != text)
-        reflow(_text, std::string(text));
+    if (_text == text)
+        return;
+    reflow(_text, std::string(text));
+    onTextChanged();
 }
 
 void TextField::setWidth(double width) {

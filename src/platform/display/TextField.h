@@ -43,6 +43,7 @@ public:
 
 protected:
     void paint(Painter& painter, const PaintState& state) const override;
+    virtual void onTextChanged() {}
 
 private:
     template <class T>

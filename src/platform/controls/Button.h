@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/display/Image.h"
+#include "platform/display/Input.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+
+namespace brisfolk {
+
+/// A picture with a label that can be tapped. Without a pressed texture it shrinks a little under the finger,
+/// and without a disabled one it fades.
+class Button : public Sprite {
+public:
+    /// A touch that began on the button has ended on it.
+    static constexpr EventType<> TRIGGERED{"triggered"};
+
+    explicit Button(const Texture& upState, const Texture& downState = {}, const Texture& disabledState = {});
+
+    bool enabled() const { return _enabled; }
+    void setEnabled(bool enabled);
+
+    std::string text() const { return label ? label->text() : std::string(); }
+    /// The label shrinks to fit its bounds.
+    void setText(std::string_view text);
+    /// Both apply to a label that is set afterwards.
+    void setTextFormat(const TextFormat& format) { textFormat = format; }
+    void setTextBounds(const Rect& bounds) { textBounds = bounds; }
+
+    void setUpState(const Texture& texture);
+    void setScaleWhenDown(double scale) { scaleWhenDown = scale; }
+    void setAlphaWhenDisabled(double alpha);
+
+    /// Holds what is drawn on the button, so that it is pressed along with it.
+    Sprite& face() const { return *_face; }
+
+    Rect localBounds() const override { return {0, 0, upState.width, upState.height}; }
+
+protected:
+    DisplayObject* hitTestLocal(Point local) override { return DisplayObject::hitTestLocal(local); }
+
+private:
+    void onTouch(const Touch& touch);
+    void showState();
+
+    Texture upState;
+    Texture downState;
+    Texture disabledState;
+    Sprite* _face;
+    Image* body;
+    TextField* label = nullptr;
+    TextFormat textFormat;
+    Rect textBounds;
+    double scaleWhenDown = 0.9;
+    double alphaWhenDisabled = 0.5;
+    bool _enabled = true;
+    /// The current touch began here while the button was enabled, and is still near it.
+    bool armed = false;
+    bool down = false;
+};
+
+} // namespace brisfolk
