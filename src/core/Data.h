@@ -76,6 +76,8 @@ public:
     /// Takes over the members that are fields; the other fields keep their values. A member that its field
     /// cannot hold is passed over and makes the answer false.
     bool load(const Json& record);
+    /// A stored record without an avatar is no life yet.
+    static bool holdsAvatar(const Json& record);
     /// Every field, or the given ones, by name.
     Json capture() const;
     Json capture(std::span<const Field> fields) const;
