@@ -27,9 +27,7 @@ struct HarnessSetup {
 /// tapping a text that is not there, throws `std::runtime_error`.
 class StageHarness {
     /// First to come and last to go.
-    struct ProcessGuard {
-        ~ProcessGuard() { resetProcess(); }
-    } processGuard;
+    ProcessGuard processGuard;
 
 public:
     explicit StageHarness(const HarnessSetup& setup = {});

@@ -11,6 +11,14 @@ void onProcessReset(std::function<void()> step);
 /// Forgets every device and all process-wide state, as if the game had been closed and started again.
 void resetProcess();
 
+/// Resets the process when it goes.
+struct ProcessGuard {
+    ProcessGuard() = default;
+    ProcessGuard(const ProcessGuard&) = delete;
+    ProcessGuard& operator=(const ProcessGuard&) = delete;
+    ~ProcessGuard() { resetProcess(); }
+};
+
 /// The one `State` of the process, made on first use and dropped by `resetProcess`. Classes of static members
 /// keep their state here instead of in static variables.
 template <class State>

@@ -1,0 +1,58 @@
+#include "platform/linux/Desktop.h"
+
+#include "platform/linux/audio/SdlAudio.h"
+#include "platform/linux/net/CurlHttp.h"
+#include "platform/linux/storage/SqliteStorage.h"
+#include "platform/linux/system/LinuxSystem.h"
+#include "platform/linux/system/MachineRandom.h"
+
+#include <csignal>
+
+namespace brisfolk {
+
+Desktop::Desktop(const Options& options) : dataFolder(options.dataDir), window(options.size) {
+    // A broken connection or a file that may not grow is a failed write, and not the end of the game.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    installDevices(options);
+}
+
+Desktop::~Desktop() {
+    _stage.end();
+    destroyRetired();
+}
+
+void Desktop::installDevices(const Options& options) {
+    installDevice<System, LinuxSystem>(options.debug);
+    installDevice<RandomSource, MachineRandom>();
+    installDevice<Storage, SqliteStorage>(dataFolder.path());
+    installDevice<Http, CurlHttp>(options.timeServer);
+    installDevice<Audio, SdlAudio>();
+}
+
+void Desktop::run() {
+    while (!events.quitRequested()) {
+        if (const auto due = loop.nextFrameDue(); due && *due <= runTimer())
+            loop.runFrame();
+        const auto due = loop.nextFrameDue();
+        events.wait(due ? std::optional(*due - runTimer()) : std::nullopt);
+        if (clock.hasSlept())
+            passMachineSleep();
+        events.dispatchWaiting();
+    }
+    loop.deactivate();
+}
+
+void Desktop::draw() {
+    window.present();
+}
+
+void Desktop::passMachineSleep() {
+    const bool wasActive = loop.active();
+    loop.deactivate();
+    clock.catchUp();
+    if (wasActive)
+        loop.activate();
+}
+
+} // namespace brisfolk
