@@ -4,9 +4,12 @@ Each fills a square of about 48 from the origin and takes its variety from the `
 """
 
 import geometry as g
-from masonry import *
-from palette import *
-from props import *
+from masonry import awning, bays, flat_roof, gable_roof, hip_roof
+from palette import (
+    BARK, BRICK, CORAL, CREAM, DARK_GLASS, DEEP_WATER, HEDGE, INK, MARKING, ORANGE, PAVING, PINK, SAND,
+    SHADOW, SLATE, STEEL, WATER, WHITE, YELLOW, lit, mix,
+)
+from props import bush, dome, parasol, paving, person, tree
 from vehicles import street_car
 
 WALLS = ("f3e7d0", "ecd9c4", "e3e8e2", "f1dcd0", "dde5ea", "efe6c6")
@@ -79,13 +82,28 @@ def garden(s, dice):
     person(s, 25, 44, dice.randrange(8))
 
 
+def pond(s, dice):
+    shore = [(4, 8), (30, 1), (50, 12), (46, 48), (24, 40), (2, 46)]
+    for colour, size in ((SAND, 1.08), (DEEP_WATER, 0.94)):
+        s.paint(g.smooth([g.lerp((25, 25), p, size) for p in shore]), colour)
+    s.paint(g.smooth([g.lerp((34, 34), p, 0.84) for p in shore]), WATER)
+    for x, y in ((34, 14), (38, 19), (13, 33)):
+        s.paint(g.circle(x, y, 2.2, 8), HEDGE)
+    for x, y in ((19, 20), (31, 29)):
+        swan = s.sprite(x, y)
+        swan.disc(0, 1, 2.8, WHITE, 1.5)
+        swan.line([(-1.8, 1.5), (-1.5, 4.6), (-2.4, 4.8)], WHITE, 1.1)
+        swan.disc(-3.3, 4.5, 0.6, ORANGE)
+    bush(s, 48, 47, 1.2, dice.choice((PINK, YELLOW)))
+
+
 def car_park(s, dice):
     s.paint(g.rounded(1, 1, 48, 48, 3, 2), "979ca6")
     for x in (3, 28):
         for y in (3, 14, 25, 36, 47):
             s.paint(g.rect(x, y - 0.4, 19, 0.8), MARKING)
         for y in (8.5, 19.5, 30.5, 41.5):
-            if dice.random() < 0.55:
+            if dice.random() < 0.45:
                 with s.at(x + 9.5, y, scale=0.92):
                     street_car(s, dice.choice(CARS), x < 10)
 

@@ -97,7 +97,9 @@ class Sprite:
         self.shapes.append(svg.line(self._place(points), colour, width * self.scale))
 
     def disc(self, x, y, r, colour, ry=None):
-        self.shapes.append(svg.disc(*self._place([(x, y)])[0], r * self.scale, (ry or r) * self.scale, colour))
+        self.shapes.append(
+            svg.disc(*self._place([(x, y)])[0], r * self.scale, (ry or r) * self.scale, colour)
+        )
 
 
 class Block:
@@ -121,11 +123,13 @@ class Scene:
 
     def shapes(self):
         shadows = [g.clip(s, self.shadow_edge) if self.shadow_edge else s for s in self._outer_shadows()]
-        return self.ground + svg.union([svg.polygon(s, SHADOW) for s in shadows if len(s) > 2]) + self.standing
+        return (
+            self.ground + svg.union([svg.polygon(s, SHADOW) for s in shadows if len(s) > 2]) + self.standing
+        )
 
     @contextmanager
     def at(self, x, y, z=0, scale=1, mirror=False):
-        """Moves the origin. `mirror` swaps x and y, which turns a thing without spoiling its painting order."""
+        """Moves the origin. `mirror` swaps x and y, which turns a thing but keeps its painting order."""
         before = self._origin, self.scale, self._mirrored
         self._origin = self._world((x, y, z))
         self.scale *= scale

@@ -1,9 +1,18 @@
 """The seven buildings that the player enters. Each draws itself on a square plot from (0, 0)."""
 
 import geometry as g
-from masonry import *
-from palette import *
-from props import *
+from masonry import (
+    air_vent, awning, bays, chimney, column, courses, door, dormer, eaves_shadow, flat_roof, gable_roof,
+    glazing, hip_roof, pane, steps, window, windows,
+)
+from palette import (
+    AMBER, BARK, BLUE, BRICK, CORAL, CREAM, DARK_GLASS, GLASS, GLINT, GOLD, HEDGE, LAWN, NAVY, ORANGE, PAVING,
+    PINK, PURPLE, RED, SHADOW, SLATE, STEEL, STONE, TEAL, TIMBER, WHITE, YELLOW, lit, mix,
+)
+from props import (
+    ball, balloons, bench, bush, cypress, dome, flag, flower_bed, fountain, lamp, parasol, paving, person,
+    plot, tree,
+)
 
 SMALL_PLOT, LARGE_PLOT = 92, 110
 
@@ -13,7 +22,11 @@ def coin(face, r, depth):
     front = face.slab(g.circle(0, 0, r, 32), depth, GOLD).moved(scale=r / 10)
     front.disc(0, 0, 8.3, AMBER)
     front.disc(0.3, -0.3, 7.7, "ffdb4d")
-    front.line(g.curve("M3 3 C1.5 5.2 -3.2 4.8 -3.2 2.2 C-3.2 -.6 3.2 .6 3.2 -2.2 C3.2 -4.8 -1.5 -5.2 -3.2 -3"), "b9740f", 1.6)
+    front.line(
+        g.curve("M3 3 C1.5 5.2 -3.2 4.8 -3.2 2.2 C-3.2 -.6 3.2 .6 3.2 -2.2 C3.2 -4.8 -1.5 -5.2 -3.2 -3"),
+        "b9740f",
+        1.6,
+    )
     front.line([(0, 6), (0, -6)], "b9740f", 1.1)
 
 
@@ -95,12 +108,28 @@ def stock(s):
         glazing(wall, 3, 4, wall.w - 6, 9, count, "dfe6ee", "8fd0f0")
     flat_roof(s, 9.5, 11.5, 52, 65, 53, WHITE, "b8c4d4")
     air_vent(s, 62, 54, 54.5)
-    s.floor(z=54.5).poly([(34, 61), (34, 14), (66, 14), (56, 30), (47, 61)], SHADOW)
-    for i, h in enumerate((29, 19, 14, 7)):
-        s.box(27, 14 + 12.3 * i, 54.5, 10, 9.5, h, mix("4fd66a", "35b8a0", i / 3))
-    arrow = [(0, 6), (17, 20), (26, 14), (37, 27), (33, 31), (50, 35), (47, 18), (42.5, 22), (27, 5), (17, 11.5), (4, 0.6)]
-    s.right(31, 64, 68).slab(arrow, 2, "f08a1c").glowing().poly(arrow, "ffd83d")
-    sparkle(s, 33, 15, 102, 4.5)
+    for i, h in enumerate((8, 16, 21, 33)):
+        x, y = 21 + 11 * i, 49 - 11 * i
+        s.floor(z=54.5).poly(g.clip(g.rect(x, y, 12 + h / 2, 11), g.rect(12, 14, 60.5, 48)), "9ba8bf")
+    for i, h in enumerate((8, 16, 21, 33)):
+        s.box(21 + 11 * i, 49 - 11 * i, 54.5, 11, 11, h, mix("2fbf9a", "3fd45c", i / 3))
+    arrow = [
+        (0, 6),
+        (21, 26),
+        (33, 19),
+        (47, 35),
+        (42, 39.5),
+        (62, 45),
+        (58, 25),
+        (53, 29.5),
+        (34, 9),
+        (22, 16),
+        (5, 0.5),
+    ]
+    chart = s.sprite(18, 60, 65)
+    for drop, colour in ((2.4, "c9690f"), (1.2, "c9690f"), (0, "ffd83d")):
+        chart.poly([(a + drop / 3, b - drop) for a, b in arrow], colour)
+    sparkle(s, 53, 24, 110, 4.5)
     for y in (16, 36, 56):
         tree(s, 84, y, 0.8, "lime")
     flag(s, 7, 80, 0, 24, BLUE)
@@ -115,12 +144,24 @@ def _curtain_wall(block, floors, columns):
     for wall in block.walls:
         w, h = wall.w, wall.h
         for i in range(floors):
-            wall.rect(0, h * i / floors, w, h / floors, mix("2f86cf", "8fdcf5", (wall.origin[2] + h * i / floors) / 150))
+            wall.rect(
+                0,
+                h * i / floors,
+                w,
+                h / floors,
+                mix("2f86cf", "8fdcf5", (wall.origin[2] + h * i / floors) / 150),
+            )
         for low, high in ((0.1, 0.26), (0.31, 0.35), (0.62, 0.7)):
             streak = [(0, h * low - 10), (w, h * low + 26), (w, h * high + 26), (0, h * high - 10)]
             wall.poly(g.clip(streak, g.rect(0, 0, w, h)), GLINT)
         for i in range(1, floors):
-            wall.glowing().rect(w * (i * i * 3 % 7 % columns) / columns, h * i / floors, w / columns, h / floors, "fff6c8d0" if i % 3 == 1 else "1f4f8f30")
+            wall.glowing().rect(
+                w * (i * i * 3 % 7 % columns) / columns,
+                h * i / floors,
+                w / columns,
+                h / floors,
+                "fff6c8d0" if i % 3 == 1 else "1f4f8f30",
+            )
             wall.rect(0, h * i / floors - 0.4, w, 0.8, "dff3fc")
         for a in g.spread(0, w, columns + 1)[1:-1]:
             wall.rect(a - 0.25, 0, 0.5, h, "dff3fc")
@@ -254,8 +295,14 @@ def trophy(s, x, y, z, size):
         s.cylinder(0, 0, 0, 4.6, 2.4, BARK, shadow=False)
         p = s.sprite(0, 0)
         for side in (-1, 1):
-            p.line([(side * a, b) for a, b in g.curve("M6 19 C14 21 13 12 4 10.5")], AMBER if side > 0 else GOLD, 1.6)
-        s.lathe(0, 0, [(3.6, 2.4), (1.1, 4.6), (1.1, 8), (3.6, 9.8), (5.3, 13.5), (6, 20)], GOLD, "ffe98a", False)
+            p.line(
+                [(side * a, b) for a, b in g.curve("M6 19 C14 21 13 12 4 10.5")],
+                AMBER if side > 0 else GOLD,
+                1.6,
+            )
+        s.lathe(
+            0, 0, [(3.6, 2.4), (1.1, 4.6), (1.1, 8), (3.6, 9.8), (5.3, 13.5), (6, 20)], GOLD, "ffe98a", False
+        )
         s.floor(z=20).disc(0, 0, 5, AMBER)
         p.poly(g.star(0, 12, 2.8), "fffbe0")
 
@@ -302,7 +349,9 @@ def hall_of_fame(s):
     for angle in range(-27, 130, 24):
         (x0, y0), (x1, y1) = g.arc(52, 44, 23, angle - 6, angle + 6, 1)
         normal = ((x0 + x1) / 2 - 52, (y0 + y1) / 2 - 44, 0)
-        s.face((x0, y0, 38), ((x1 - x0) / 4, (y1 - y0) / 4, 0), (0, 0, 1), normal).poly(g.arch(0, 0, 4, 7.5), "4f8fc8")
+        s.face((x0, y0, 38), ((x1 - x0) / 4, (y1 - y0) / 4, 0), (0, 0, 1), normal).poly(
+            g.arch(0, 0, 4, 7.5), "4f8fc8"
+        )
     s.cylinder(52, 44, 48, 24.5, 2.2, GOLD)
     shell = dome(22.5, 50.2, 24, 10)
     s.lathe(52, 44, shell, velvet)
@@ -371,7 +420,9 @@ def employment_agency(s):
     bush(s, 83, 30)
     bush(s, 6, 70, 1, RED)
     s.paint(g.rect(17, 62, 16, 10), "d95a4e")
-    for i, (x, y) in enumerate(((25, 70), (29, 78), (38, 79), (47, 78), (56, 79), (65, 78), (74, 77), (81, 71))):
+    for i, (x, y) in enumerate(
+        ((25, 70), (29, 78), (38, 79), (47, 78), (56, 79), (65, 78), (74, 77), (81, 71))
+    ):
         person(s, x, y, (1, 0, 5, 4, 2, 7, 6, 3)[i], 1.3, bag=(BARK, None, WHITE)[i % 3])
     posts = g.spread(24, 78, 6)
     for a, b in zip(posts, posts[1:]):
@@ -413,7 +464,11 @@ def shop(s):
         wall.rect(0, 22, wall.w, 14, "f4728f")
         glazing(wall, 3, 25.5, wall.w - 6, 6.5, 10, glass="8fd0f0")
     _shop_window(mall.left, 4, 21, RED, (PURPLE, GOLD, RED))
-    for a, colour, goods in ((4, TEAL, (RED, BLUE)), (27.5, ORANGE, (TEAL, PURPLE)), (51, BLUE, (PINK, GOLD))):
+    for a, colour, goods in (
+        (4, TEAL, (RED, BLUE)),
+        (27.5, ORANGE, (TEAL, PURPLE)),
+        (51, BLUE, (PINK, GOLD)),
+    ):
         _shop_window(mall.right, a, 17, colour, goods)
     flat_roof(s, 6.5, 8.5, 36, 85, 75, "f4728f", "fbe3e0", 3)
     air_vent(s, 14, 15, 39)

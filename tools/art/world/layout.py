@@ -14,12 +14,19 @@ BUILDING_MARGIN = 9  # room for the blur of a locked building
 Site = namedtuple("Site", "texture draw corner size tap_area counter")
 
 SITES = (
-    Site("stock", landmarks.stock, (369, 239), SMALL_PLOT, (412, 232, 142, 170), None),
+    Site("stock", landmarks.stock, (369, 239), SMALL_PLOT, (412, 226, 142, 176), None),
     Site("office", landmarks.office, (239, 369), SMALL_PLOT, (166, 176, 142, 226), (240, 398)),
-    Site("university", landmarks.university, (221, 221), LARGE_PLOT, (308, 146, 104, 186), (424, 184)),
+    Site("university", landmarks.university, (221, 221), LARGE_PLOT, (308, 146, 104, 186), (430, 186)),
     Site("hall_of_fame", landmarks.hall_of_fame, (395, 395), LARGE_PLOT, (308, 332, 104, 180), (360, 500)),
     Site("shop", landmarks.shop, (569, 569), LARGE_PLOT, (308, 512, 104, 170), None),
-    Site("employment_agency", landmarks.employment_agency, (439, 569), SMALL_PLOT, (166, 450, 142, 150), (228, 604)),
+    Site(
+        "employment_agency",
+        landmarks.employment_agency,
+        (439, 569),
+        SMALL_PLOT,
+        (166, 450, 142, 150),
+        (228, 604),
+    ),
     Site("bank", landmarks.bank, (569, 439), SMALL_PLOT, (412, 450, 142, 150), (492, 602)),
 )
 
@@ -131,7 +138,11 @@ def header(frames):
         width = max(map(len, rows))
         return "\n".join(f"    {row:{width}} // {site.texture}" for row, site in zip(rows, SITES))
 
-    counters = (f"inline constexpr Spot {COUNTER_NAMES[s.texture]}{{{listed(s.counter)}}};" for s in SITES if s.counter)
+    counters = (
+        f"inline constexpr Spot {COUNTER_NAMES[s.texture]}{{{listed(s.counter)}}};"
+        for s in SITES
+        if s.counter
+    )
     return HEADER.format(
         width=MAP_WIDTH,
         height=MAP_HEIGHT,

@@ -3,8 +3,14 @@
 import geometry as g
 from iso import level
 from masonry import awning, railing, steps
-from palette import *
-from props import *
+from palette import (
+    AMBER, BARK, BLUE, CORAL, CREAM, DARK_GLASS, FOAM, GOLD, HEDGE, INK, NAVY, ORANGE, PINK, PURPLE, RED,
+    SAND, SHADOW, SKINS, SLATE, STEEL, STONE, TEAL, TIMBER, WATER, WHITE, WOOD, YELLOW, lit,
+)
+from props import (
+    ball, balloons, bush, cypress, flag, lounger, mown, palm, parasol, paving, person, plot, striped_cone,
+    swim_ring,
+)
 
 
 def _chalk(s, points, width=0.9):
@@ -34,7 +40,12 @@ def basketball(s):
     s.line(level(g.arc(29, 17, 5, 0, 360, 24), 40), "f5752a", 1.3)
     s.cast(level(g.circle(40, 38, 5, 16), 3))
     ball(s, 40, 38, 6.5, 6.5, "f78a2e")
-    for seam in ("M-6.3 1 Q0 -2.4 6.3 -1", "M1 6.3 Q-2.4 0 -1 -6.3", "M-3.6 5.2 Q-3 0 -5.4 -3.4", "M5 4 Q1.6 0 3.6 -5.2"):
+    for seam in (
+        "M-6.3 1 Q0 -2.4 6.3 -1",
+        "M1 6.3 Q-2.4 0 -1 -6.3",
+        "M-3.6 5.2 Q-3 0 -5.4 -3.4",
+        "M5 4 Q1.6 0 3.6 -5.2",
+    ):
         s.sprite(40, 38, 6.5).line(g.curve(seam), "8a3f1c", 0.5)
 
 
@@ -95,10 +106,18 @@ def garden_fountain(s):
     water.line(g.arc(0, 0, 10, 0, 360, 24), "a5e4f5", 0.6)
 
     def bowl(z, r, drop):
-        s.lathe(35, 35, [(r * 0.42, z - drop), (r * 0.2, z - drop + 3), (r * 0.2, z - 5), (r * 0.8, z - 2.6), (r, z)], marble)
+        s.lathe(
+            35,
+            35,
+            [(r * 0.42, z - drop), (r * 0.2, z - drop + 3), (r * 0.2, z - 5), (r * 0.8, z - 2.6), (r, z)],
+            marble,
+        )
         s.floor(35, 35, z).disc(0, 0, r - 1.4, "48bfe8")
         for angle in (-40, -5, 28, 62, 95, 130):
-            fall = [(*g.arc(35, 35, r - 1 + 5 * t, angle, angle, 1)[0], z - drop * t * t) for t in g.spread(0, 1, 8)]
+            fall = [
+                (*g.arc(35, 35, r - 1 + 5 * t, angle, angle, 1)[0], z - drop * t * t)
+                for t in g.spread(0, 1, 8)
+            ]
             s.line(fall, "9fe0f5", 1.2)
             s.floor(z=z - drop).disc(*fall[-1][:2], 2, FOAM)
 
@@ -352,4 +371,13 @@ def pleasure_ground(s):
     bush(s, 79, 79, 1.1, YELLOW)
 
 
-LEISURE = (basketball, trampoline, garden_fountain, whirlpool, minigolf, water_pool, soccer_yard, pleasure_ground)
+LEISURE = (
+    basketball,
+    trampoline,
+    garden_fountain,
+    whirlpool,
+    minigolf,
+    water_pool,
+    soccer_yard,
+    pleasure_ground,
+)

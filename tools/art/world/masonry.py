@@ -2,7 +2,7 @@
 
 import geometry as g
 from iso import level
-from palette import *
+from palette import BARK, BRICK, GLASS, GLINT, GOLD, INK, SHADOW, SLATE, STEEL, STONE, WHITE, lit
 
 
 def pane(face, outline, colour=GLASS):
@@ -124,7 +124,10 @@ def chimney(s, x, y, z, h, colour=BRICK):
 
 def _tiles(s, eave, ridge, rows, colour):
     for t in g.spread(0, 1, rows + 1)[1:-1]:
-        strip = [g.lerp(eave[i], ridge[i], t + dt) for i, dt in ((0, 0), (1, 0), (1, 0.16 / rows), (0, 0.16 / rows))]
+        strip = [
+            g.lerp(eave[i], ridge[i], t + dt)
+            for i, dt in ((0, 0), (1, 0), (1, 0.16 / rows), (0, 0.16 / rows))
+        ]
         s.poly(strip, colour)
 
 
@@ -169,5 +172,7 @@ def dormer(s, x, y, z, colour, wall, w=8, depth=7):
     window(front, 2, 1.8, w - 4, 4.4, bars=False)
     ridge = [(x + w / 2, y + 1, z + 10), (x + w / 2, y - depth - 2.5, z + 10)]
     for edge, facing in ((x - 1, -1), (x + w + 1, 1)):
-        s.poly([(edge, y - depth, z + 6), (edge, y + 1, z + 6)] + ridge, lit(colour, s.light((facing, 0, 0.9))))
+        s.poly(
+            [(edge, y - depth, z + 6), (edge, y + 1, z + 6)] + ridge, lit(colour, s.light((facing, 0, 0.9)))
+        )
     s.line([(x - 1, y + 1, z + 6), ridge[0], (x + w + 1, y + 1, z + 6)], WHITE, 0.8)

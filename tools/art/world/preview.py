@@ -20,7 +20,10 @@ CITY_SCROLL, SUBURBS_SCROLL = 50, 600
 
 
 def size_of(path):
-    return [float(n) / svg.FILE_SCALE for n in re.search(r'width="(\S+)" height="(\S+)"', path.read_text()).groups()]
+    return [
+        float(n) / svg.FILE_SCALE
+        for n in re.search(r'width="(\S+)" height="(\S+)"', path.read_text()).groups()
+    ]
 
 
 def inline(path, x, y, width, height):
@@ -31,13 +34,17 @@ def inline(path, x, y, width, height):
 def town():
     frames = re.findall(r"\{(\d+), (\d+), (\d+), (\d+)\},", TOWN_HEADER.read_text())
     parts = [inline(ART / "town/map.svg", 0, 0, layout.MAP_WIDTH, layout.MAP_HEIGHT)]
-    parts += [inline(ART / f"town/{layout.SITES[i].texture}.svg", *frames[i]) for i in layout.painting_order()]
+    parts += [
+        inline(ART / f"town/{layout.SITES[i].texture}.svg", *frames[i]) for i in layout.painting_order()
+    ]
     return "".join(parts)
 
 
 def counters():
     spots = (site.counter for site in layout.SITES if site.counter)
-    return "".join(f'<rect x="{x - 45}" y="{y - 13}" width="90" height="26" rx="13" fill="#3d3938"/>' for x, y in spots)
+    return "".join(
+        f'<rect x="{x - 45}" y="{y - 13}" width="90" height="26" rx="13" fill="#3d3938"/>' for x, y in spots
+    )
 
 
 def luxuries(level, x, y):
@@ -45,7 +52,9 @@ def luxuries(level, x, y):
     sizes = [size_of(path) for path in paths]
     reach = max(w for w, _ in sizes) / 2
     placed = zip(paths, sizes, (-reach, -10, reach + sizes[2][0] / 5))
-    return "".join(inline(path, x + along - w / 2, y + 0.58 * along - h / 2, w, h) for path, (w, h), along in placed)
+    return "".join(
+        inline(path, x + along - w / 2, y + 0.58 * along - h / 2, w, h) for path, (w, h), along in placed
+    )
 
 
 def screen(height, scroll, level):
@@ -89,10 +98,18 @@ def main(folder):
     sheet(folder / "city.png", [screen(height, CITY_SCROLL, 8) for height in HEIGHTS], 3)
     sheet(folder / "suburbs.png", [screen(height, SUBURBS_SCROLL, 8) for height in HEIGHTS], 3)
     sheet(folder / "suburbs_levels.png", [screen(854, SUBURBS_SCROLL, level) for level in range(1, 9)], 4)
-    sheet(folder / "buildings.png", [(ART / f"town/{site.texture}.svg").read_text() for site in layout.SITES], 4)
-    sheet(folder / "splash.png", [*map(splash_screen, HEIGHTS), (ART / "splash/window_icon.svg").read_text()], 4)
+    sheet(
+        folder / "buildings.png", [(ART / f"town/{site.texture}.svg").read_text() for site in layout.SITES], 4
+    )
+    sheet(
+        folder / "splash.png", [*map(splash_screen, HEIGHTS), (ART / "splash/window_icon.svg").read_text()], 4
+    )
     for name, letter in (("vehicles", "v"), ("residences", "r"), ("leisure", "l")):
-        sheet(folder / f"{name}.png", [path.read_text() for path in sorted(ART.glob(f"luxuries/{letter}?.svg"))], 4)
+        sheet(
+            folder / f"{name}.png",
+            [path.read_text() for path in sorted(ART.glob(f"luxuries/{letter}?.svg"))],
+            4,
+        )
 
 
 if __name__ == "__main__":

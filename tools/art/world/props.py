@@ -4,7 +4,10 @@ import math
 
 import geometry as g
 from iso import level
-from palette import *
+from palette import (
+    AMBER, BARK, BLUE, CLOTHES, FOAM, FOLIAGE, GLINT, GOLD, HEDGE, INK, KERB, LAWN, NAVY, PAVING, POOL, RED,
+    SKINS, STEEL, STONE, TIMBER, WATER, WHITE, WOOD, YELLOW, lit, mix,
+)
 
 
 def plot(s, w, d, colour=LAWN, rim=PAVING, depth=2.5):
@@ -166,7 +169,9 @@ def fence(face, length, colour=WHITE, h=5, pitch=3):
 def spray(s, x, y, z, reach, rise, drop, count=6, width=0.9):
     """Arcs of water thrown out from one point."""
     for dx, dy in g.arc(0, 0, reach, 15, 375, count)[:-1]:
-        path = [(x + dx * t, y + dy * t, z + 4 * rise * t * (1 - t) - drop * t * t) for t in g.spread(0, 1, 9)]
+        path = [
+            (x + dx * t, y + dy * t, z + 4 * rise * t * (1 - t) - drop * t * t) for t in g.spread(0, 1, 9)
+        ]
         s.line(path, FOAM, width)
         s.floor(z=z - drop).disc(x + dx, y + dy, width * 1.6, FOAM)
 

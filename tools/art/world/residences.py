@@ -2,9 +2,18 @@
 
 import geometry as g
 from iso import level
-from masonry import *
-from palette import *
-from props import *
+from masonry import (
+    awning, bays, chimney, column, courses, door, dormer, eaves_shadow, flat_roof, gable_roof, glass_railing,
+    glazing, hip_roof, pane, railing, steps, window, windows,
+)
+from palette import (
+    AMBER, BARK, BLUE, CORAL, CREAM, FOAM, GLASS, GOLD, HEDGE, INK, NAVY, ORANGE, PAVING, PINK, POOL, RED,
+    SAND, SHADOW, SLATE, STEEL, STONE, TEAL, TIMBER, TURF, WHITE, WOOD, YELLOW,
+)
+from props import (
+    ball, bush, cypress, dome, fence, flag, flower_bed, fountain, hedge, lamp, lounger, palm, parasol, paving,
+    pine, plot, swim_ring, tree,
+)
 from vehicles import TRIM, body, wheel
 
 
@@ -64,7 +73,9 @@ def caravan(s):
     for x, y in sorted(g.circle(66, 64, 5.5, 9), key=sum):
         ball(s, x, y, 1, 1.7, STEEL)
     for size, colour in ((1, "f5632e"), (0.62, YELLOW)):
-        s.sprite(66, 64, 0, size).poly(g.curve("M0 0 C-6 0 -5 5 -2.6 8 L-1.8 5.6 Q-1 10 1 12 C1 8 8 1 0 0"), colour)
+        s.sprite(66, 64, 0, size).poly(
+            g.curve("M0 0 C-6 0 -5 5 -2.6 8 L-1.8 5.6 Q-1 10 1 12 C1 8 8 1 0 0"), colour
+        )
     bush(s, 84, 68, 1.2)
 
 
@@ -99,7 +110,9 @@ def wooden_cottage(s):
     steps(s, 37, 72, 14, 3, 2, WOOD)
     for row in range(3):
         for i in range(4 - row):
-            s.right(73, 52 - 4.6 * i - 2.3 * row, 2.3 + 4 * row).slab(g.circle(0, 0, 2.3, 12), 9, BARK, True).disc(0, 0, 1.8, SAND)
+            s.right(73, 52 - 4.6 * i - 2.3 * row, 2.3 + 4 * row).slab(
+                g.circle(0, 0, 2.3, 12), 9, BARK, True
+            ).disc(0, 0, 1.8, SAND)
     pine(s, 86, 14, 1.5)
     s.cylinder(80, 74, 0, 4, 4, BARK, top=SAND)
     s.line([(80, 74, 5), (84, 71, 11)], TIMBER, 1)
@@ -335,7 +348,9 @@ def maison(s):
             face.rect(0, 0, face.w, 3.5, "d5c5a2")
             for b in heights:
                 face.rect(0, b + 12.6, face.w, 0.9, "dcc48c")
-            windows(face, count, heights, 4.6, 10, skip if face is block.left else (), arched=True, glass="4f94cf")
+            windows(
+                face, count, heights, 4.6, 10, skip if face is block.left else (), arched=True, glass="4f94cf"
+            )
         return block
 
     def mansard(x, y, z, w, d, h, inset):
@@ -390,4 +405,13 @@ def maison(s):
         ball(s, x + 2.5, 120.5, 12, 2.4, GOLD)
 
 
-RESIDENCES = (caravan, wooden_cottage, small_house, medium_house, big_house, modern_residence, luxury_residence, maison)
+RESIDENCES = (
+    caravan,
+    wooden_cottage,
+    small_house,
+    medium_house,
+    big_house,
+    modern_residence,
+    luxury_residence,
+    maison,
+)

@@ -6,18 +6,20 @@ import geometry as g
 import landmarks
 import svg
 from iso import Scene, Sprite, level
-from palette import *
+from palette import (
+    AMBER, CORAL, DARK_GLASS, GOLD, GRASS, MARKING, PAVING, RED, ROAD, TURF, WHITE, YELLOW, lit,
+)
 from props import fountain, person, tree
 from vehicles import bus, street_car
 
 LOGO_SIZE = 480
-LOGO_ANCHOR = (228, 285)
-RAYS_CENTRE, RAYS = (240, 225), 12
+LOGO_ANCHOR = (228, 288)
+RAYS_CENTRE, RAYS = (240, 226), 12
 NIGHT = "16384a"
 
 # Each letter is its advance and its pen strokes, with the baseline at 0 and y up.
 LETTERS = {
-    "T": (38, ["M0 52 L36 52", "M18 52 L18 0"]),
+    "T": (50, ["M0 52 L36 52", "M18 52 L18 0"]),
     "h": (42, ["M0 54 L0 0", "M0 18 C2 37 26 39 26 20 L26 0"]),
     "e": (42, ["M1 17 L27 18 C28 38 0 39 0 16 C0 0 15 -3 25 3"]),
     "B": (50, ["M0 0 L0 54 L13 54 C34 54 34 29 13 29 L0 29", "M13 29 C40 29 40 0 15 0 L0 0"]),
@@ -29,7 +31,7 @@ LETTERS = {
     "l": (18, ["M0 54 L0 0"]),
     "k": (26, ["M0 54 L0 0", "M23 33 L1 14", "M10 20 L25 0"]),
 }
-SLANT, TITLE_FOOT, TITLE_SCALE = 0.16, (47, 378), 1.42
+SLANT, TITLE_FOOT, TITLE_SCALE = 0.16, (47, 402), 1.42
 
 
 def _pen(foot=(0, 0), scale=1):
@@ -49,9 +51,18 @@ def _strokes(word):
 def _word(word, foot, scale, face, side):
     """Fat round letters, raised on a dark backing."""
     shapes, pen = _pen(foot, scale)
-    coats = [(NIGHT, 23, 6), (NIGHT, 23, 1), (side, 12, 4), (side, 12, 2), (lit(face, 1), 12, -0.5), (face, 10.6, 0.7)]
+    coats = [
+        (NIGHT, 23, 6),
+        (NIGHT, 23, 1),
+        (side, 12, 4),
+        (side, 12, 2),
+        (lit(face, 1), 12, -0.5),
+        (face, 10.6, 0.7),
+    ]
+    strokes = _strokes(word)
+    pen.poly(g.rect(4, -6, g.bounds(sum(strokes, []))[2] - 12, 40), NIGHT)
     for colour, width, drop in coats:
-        for stroke in _strokes(word):
+        for stroke in strokes:
             pen.line([(a, b - drop) for a, b in stroke], colour, width)
     return shapes
 
@@ -103,8 +114,11 @@ def _placed(shapes, x, y):
 
 def _gradient(name, centre, radius, stops):
     x, y, r = (v * svg.GRID for v in (*centre, radius))
-    marks = "".join(f'<stop offset="{at}" stop-color="#{c}" stop-opacity="{alpha}"/>' for at, c, alpha in stops)
-    return f'<radialGradient id="{name}" gradientUnits="userSpaceOnUse" cx="{x}" cy="{y}" r="{r}">{marks}</radialGradient>'
+    marks = "".join(
+        f'<stop offset="{at}" stop-color="#{c}" stop-opacity="{alpha}"/>' for at, c, alpha in stops
+    )
+    place = f'gradientUnits="userSpaceOnUse" cx="{x}" cy="{y}" r="{r}"'
+    return f'<radialGradient id="{name}" {place}>{marks}</radialGradient>'
 
 
 def _layer(shapes, backdrop=""):
@@ -112,8 +126,10 @@ def _layer(shapes, backdrop=""):
 
 
 def logo():
-    title = _word("The", (66, 283), 0.62, WHITE, "9fc4c9") + _word("Brisfolk", TITLE_FOOT, TITLE_SCALE, YELLOW, "e89a1c")
-    return _layer(title, _placed(_island().shapes(), 240, 168))
+    title = _word("The", (58, 311), 0.6, WHITE, "9fc4c9") + _word(
+        "Brisfolk", TITLE_FOOT, TITLE_SCALE, YELLOW, "e89a1c"
+    )
+    return _layer(title, _placed(_island().shapes(), 240, 146))
 
 
 def rays():
@@ -126,7 +142,7 @@ def rays():
 
 def clouds():
     shapes = []
-    for foot, scale in (((100, 140), 1.15), ((372, 112), 1.3), ((412, 196), 0.75)):
+    for foot, scale in (((96, 120), 1.15), ((366, 112), 1.3), ((424, 176), 0.75)):
         pen = Sprite(shapes, foot, scale)
         for colour, lift in (("c5e6e8", 0), ("ffffff", 2.6)):
             pen.line([(-25, 6 + lift), (25, 6 + lift)], colour, 13)
@@ -147,7 +163,14 @@ def coin():
 
 def sparkles():
     shapes = []
-    for foot, r in (((168, 78), 9), ((318, 150), 8), ((432, 282), 11), ((34, 250), 8), ((300, 48), 6), ((150, 418), 6)):
+    for foot, r in (
+        ((168, 78), 9),
+        ((312, 140), 8),
+        ((446, 290), 11),
+        ((36, 214), 8),
+        ((300, 48), 6),
+        ((404, 54), 6),
+    ):
         Sprite(shapes, foot, 1).poly(g.star(0, 0, r, 4, 0.26), "fffbe0")
     return _layer(shapes)
 
@@ -160,7 +183,12 @@ def background(width=480, height=854):
         while x < width:
             w, h = dice.randrange(28, 52), dice.randrange(tallest // 2, tallest)
             pen.poly(g.rect(x, 0, w + 0.5, h), colour)
-            pen.poly(dice.choice(([(x, h - 0.3), (x + w, h - 0.3), (x + w / 2, h + 15)], g.rect(x + 6, h - 1, w / 2, 8))), colour)
+            pen.poly(
+                dice.choice(
+                    ([(x, h - 0.3), (x + w, h - 0.3), (x + w / 2, h + 15)], g.rect(x + 6, h - 1, w / 2, 8))
+                ),
+                colour,
+            )
             for a in range(6, w - 8, 10):
                 for b in range(10, h - 10, 14):
                     if dice.random() < 0.3:
@@ -172,21 +200,20 @@ def background(width=480, height=854):
 
 
 def window_icon():
-    """Three rising towers behind a coin with the game's initial."""
+    """Three rising towers behind a coin."""
     tile, pen = _pen((-64, 47))
     pen.poly(g.rounded(2, 2, 124, 124, 27, 8), "1f6f74")
     pen.poly(g.rounded(2, 7, 124, 119, 27, 8), "35a596")
     s = Scene()
     for x, y, h, colour in ((10, -38, 66, "7fd0f5"), (-9, -19, 50, WHITE), (-28, 0, 32, CORAL)):
-        for wall in s.box(x + 18, y + 18, 0, 19, 19, h, colour, shadow=False).walls:
+        for wall in s.box(x + 15, y + 24, 0, 19, 19, h, colour, shadow=False).walls:
             for b in range(h - 9, 2, -10):
                 for a in (3.5, 11):
                     wall.rect(a, b, 4.5, 5.5, DARK_GLASS)
-    medal, pen = _pen((17, 10))
-    pen.disc(0, -1.6, 31, "1f6f74")
-    _gold_coin(pen, 27)
-    for stroke in _strokes("B"):
-        pen.line([(a * 0.48 - 9.5, b * 0.48 - 13.6) for a, b in stroke], "8a5410", 5.4)
+    medal, pen = _pen((22, 11))
+    pen.disc(0, -1.6, 28, "1f6f74")
+    _gold_coin(pen, 24)
+    pen.poly(g.star(0, 0, 13), "fffbe0")
     return svg.document(tile + s.shapes() + medal, (-64, -81, 64, 47), 2)
 
 

@@ -44,7 +44,7 @@ def extent(shapes, margin=0):
 
 
 def union(shapes):
-    """Shapes of one paint as a list of at most one, so that a translucent paint stays even where they overlap."""
+    """Shapes of one paint as a list of at most one, so that overlaps of a translucent paint stay even."""
     return [shapes[0]._replace(path="".join(s.path for s in shapes), box=extent(shapes))] if shapes else []
 
 

@@ -7,21 +7,26 @@ import geometry as g
 import houses
 from iso import Scene
 from layout import MAP_HEIGHT, MAP_WIDTH, SITES, on_map
-from palette import *
-from props import *
+from palette import (
+    BLUE, CORAL, DEEP_WATER, FOAM, GOLD, GRASS, JOINT, KERB, LAWN, MARKING, PAVING, PINK, RED, ROAD, SAND,
+    SHADOW, WATER, WHITE, YELLOW, lit, mix,
+)
+from props import bush, fence, flower_bed, fountain, hedge, lamp, mown, person, pine, tree
 from vehicles import boat, bus, street_car
 
 FAR = 2200  # beyond every edge of the map
 PITCH, FIRST_STREET, HALF_ROAD, PAVEMENT, SLOT = 200, 150, 14, 5, 54
 RIVER = (784, 856)  # the y of its two banks
 SUBURB_SCALE = 1.45  # the suburbs lie nearer to the eye than the town
-HAZE = "d5e6d8"  # every colour of the map leans toward it, which leaves the full ones to the landmarks
+# Every colour of the map leans toward this one, which leaves the full colours to the landmarks.
+HAZE = "eef0d0"
 
 FILLERS = {
     "h": houses.townhouse,
     "a": houses.apartments,
     "t": houses.grove,
     "g": houses.garden,
+    "o": houses.pond,
     "p": houses.car_park,
     "c": houses.terrace,
     "k": houses.tennis_court,
@@ -30,13 +35,13 @@ FILLERS = {
 # The blocks round the landmarks, as three rows (along y) of three slots (along x). Only low things may
 # stand in front of a landmark, because the game draws its picture over the whole map.
 PLANS = {
-    (0, 0): "htt t.. t..",
+    (0, 0): "ttt t.. t..",
     (0, 1): "t.. h.. hcp",
-    (1, 0): "tth ..g ..p",
+    (1, 0): "tth ..c ..p",
     (1, 1): "... ... ...",
-    (1, 2): "h.. t.. hgc",
-    (2, 1): "tth ..g ..h",
-    (2, 2): "..p ..c pgt",
+    (1, 2): "t.. t.. hgc",
+    (2, 1): "tth ..g ..o",
+    (2, 2): "..p ..g pgo",
     (0, 2): "htk aht hah",
     (2, 0): "hah tha kth",
     (3, 2): "thh gha cth",
@@ -47,6 +52,12 @@ PLANS = {
 def in_view(x, y, margin=50):
     across, down = on_map(x, y)
     return -margin < across < MAP_WIDTH + margin and -margin < down < MAP_HEIGHT + 2 * margin
+
+
+def _behind_landmark(x, y, height=12):
+    """Whether a landmark's plot would be drawn over something that stands at (x, y)."""
+    reach = (x - height, y - height, x, y)
+    return any(g.touch(reach, g.bounds(g.rect(*site.corner, site.size, site.size))) for site in SITES)
 
 
 class Town:
@@ -90,7 +101,7 @@ class Town:
         for along in (start + 18 * scale, end - 26 * scale) if zebras else ():
             for across in g.spread(-11, 9, 5):
                 mark(along, across * scale, 8 * scale, 2.4 * scale)
-        for i, along in enumerate(g.spread(start + 55, end - 55, cars)):
+        for i, along in enumerate(g.spread(start + 55 * scale, end - 55 * scale, cars)):
             oncoming = (i + dice.randrange(4) // 3) % 2 == 0
             spot = place(along + dice.uniform(-14, 14), (7 if oncoming != mirror else -6) * scale)
             if scale == 1 and dice.random() < 0.1:
@@ -136,7 +147,8 @@ def _town_blocks(town):
             if (i, j) == (1, 1):
                 _park(town, x, y)
             for spot in ((dice.uniform(20, 140), 164.5), (164.5, dice.uniform(20, 140))):
-                town.put(person, x + spot[0], y + spot[1], 0, 0, dice.randrange(8), 0.9)
+                if not _behind_landmark(x + spot[0], y + spot[1]):
+                    town.put(person, x + spot[0], y + spot[1], 0, 0, dice.randrange(8), 0.9)
 
 
 def _bridge(s):
@@ -172,7 +184,12 @@ def _river(town):
             town.plant(x + dice.uniform(-6, 6), far + 28 + dice.uniform(-4, 4), 1.15)
             if dice.random() < 0.4:
                 town.put(person, x + 2, far + 4, 0, 0, dice.randrange(8))
-    for x, y, colour, sail in ((520, 826, CORAL, False), (655, 830, RED, True), (880, 822, BLUE, False), (1030, 832, GOLD, True)):
+    for x, y, colour, sail in (
+        (520, 826, CORAL, False),
+        (655, 830, RED, True),
+        (880, 822, BLUE, False),
+        (1030, 832, GOLD, True),
+    ):
         town.put(boat, x, y, colour, sail, scale=1.15)
     s.paint(g.rect(750, near + 8, 34, far - near - 8), SHADOW)
     s.paint(g.rect(731, near, 43, far - near), "b0a99e")
@@ -199,7 +216,14 @@ def _players_lot(town):
         town.put(hedge, x, 908, 0, 0, 30, 7, 8, size=20)
         if not 1000 < x < 1040:
             town.put(lambda s: fence(s.left(0, 0), 20), x, 1144, scale=1.5, size=16)
-    for x, y, kind in ((800, 935, "blossom"), (850, 944, "green"), (806, 1112, "teal"), (1120, 932, "autumn"), (1180, 936, "green"), (1330, 935, "blossom")):
+    for x, y, kind in (
+        (800, 935, "blossom"),
+        (850, 944, "green"),
+        (806, 1112, "teal"),
+        (1120, 932, "autumn"),
+        (1180, 936, "green"),
+        (1330, 935, "blossom"),
+    ):
         town.put(tree, x, y, 0, 0, 1.6, kind)
     for x in (880, 930, 980, 1080, 1130, 1180):
         town.put(bush, x, 1132, 0, 0, 1.6, (PINK, WHITE, YELLOW)[x % 3])
@@ -219,14 +243,27 @@ def _homes(town, xs, ys):
 
 def _suburbs(town):
     s = town.scene
-    roads = [(730, 896, 40, 600), (500, 1154, FAR, 40), (700, 1410, FAR, 40), (1270, 1154, 40, 280), (1360, 896, 40, 280)]
+    roads = [
+        (730, 896, 40, 600),
+        (500, 1154, FAR, 40),
+        (700, 1410, FAR, 40),
+        (1270, 1154, 40, 280),
+        (1360, 896, 40, 280),
+    ]
     for x, y, w, d in roads:
         s.paint(g.rect(x - 7, y - 7, w + 14, d + 14), PAVING)
     for road in roads + [(736, 760, 28, 140)]:
         s.paint(g.rect(*road), ROAD)
     town.street(750, 740, 910, mirror=True, cars=1, zebras=False)
-    for at, start, end, mirror in ((750, 870, 1174, True), (1174, 750, 1290, False), (1174, 1290, 1700, False), (1430, 900, 1290, False), (1430, 1290, 1900, False), (1290, 1174, 1430, True)):
-        town.street(at, start, end, mirror, SUBURB_SCALE, cars=2)
+    for at, start, end, mirror in (
+        (750, 870, 1174, True),
+        (1174, 750, 1290, False),
+        (1174, 1380, 1700, False),
+        (1430, 900, 1290, False),
+        (1430, 1290, 1900, False),
+        (1290, 1174, 1430, True),
+    ):
+        town.street(at, start, end, mirror, SUBURB_SCALE, cars=1 if mirror else 2)
     _players_lot(town)
     _homes(town, (450, 542, 634), (912, 1004))
     _homes(town, range(806, 1200, 92), (1214, 1312))
@@ -249,7 +286,10 @@ def _countryside(town):
     town.put(houses.barn, 1410, 1480, scale=1.4, size=50)
     for x, y in ((1330, 1500), (1345, 1545), (1372, 1522), (1320, 1572), (1400, 1570)):
         town.put(houses.sheep, x, y, 0, 0, scale=1.2)
-    lake = [(1500 + 115 * math.cos(a) * k, 1690 + 80 * math.sin(a) * k) for a, k in zip(g.spread(0, 5.5, 8), (1.2, 0.9, 1.1, 1, 1.2, 0.8, 1.1, 0.85))]
+    lake = [
+        (1500 + 115 * math.cos(a) * k, 1690 + 80 * math.sin(a) * k)
+        for a, k in zip(g.spread(0, 5.5, 8), (1.2, 0.9, 1.1, 1, 1.2, 0.8, 1.1, 0.85))
+    ]
     for colour, size in ((SAND, 1.1), (WATER, 1), (DEEP_WATER, 0.6)):
         s.paint(g.smooth([g.lerp((1500, 1690), p, size) for p in lake], 3), colour)
     town.put(boat, 1490, 1670, CORAL, True, scale=1.4)
@@ -280,4 +320,4 @@ def draw():
         part(town)
     _landmark_shadows(town.scene)
     town.finish()
-    return [shape._replace(colour=mix(shape.colour, HAZE, 0.14)) for shape in town.scene.shapes()]
+    return [shape._replace(colour=mix(shape.colour, HAZE, 0.11)) for shape in town.scene.shapes()]

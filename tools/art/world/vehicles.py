@@ -4,7 +4,10 @@ import math
 
 import geometry as g
 from iso import level
-from palette import *
+from palette import (
+    BARK, BLUE, CORAL, CREAM, DARK_GLASS, GLASS, GLINT, GOLD, RED, ROAD, SAND, SHADOW, STEEL, TIMBER, WHITE,
+    WOOD, YELLOW, lit,
+)
 from props import ball
 
 TYRE, TRIM, CHROME, TINT = "33343d", "474a57", "e4e9ee", "3f6f9c"
@@ -85,20 +88,24 @@ def nose(face, z, round_lamps=False, grille=3, bumper=CHROME):
     for i in range(1, int(grille / 1.1) + 1):
         face.rect(w * 0.33, z + 1.2 - i * 1.1, w * 0.34, 0.3, STEEL)
     for a in (w * 0.18, w * 0.82):
-        lamps.poly(g.circle(a, z, 2.1) if round_lamps else g.rounded(a - 2.6, z - 1.2, 5.2, 2.6, 0.9), "fff6c0")
+        lamps.poly(
+            g.circle(a, z, 2.1) if round_lamps else g.rounded(a - 2.6, z - 1.2, 5.2, 2.6, 0.9), "fff6c0"
+        )
     front = face.slab(g.rounded(1.5, 3.2, w - 3, 2.4, 1), 1.2, bumper)
     front.glowing().rect(w / 2 - 3, 3.6, 6, 1.7, WHITE)
 
 
 def scooter(s):
     paint = "4cc7c0"
-    with s.at(0, 0, scale=1.55):
+    with s.at(0, 0, scale=1.3):
         s.paint(g.rounded(-1, -5, 46, 12, 6), SHADOW)
         wheel(s, 7, 1.8, 5, 3.6)
         wheel(s, 35, 1.8, 5, 3.6)
         s.left(0, -4).slab(g.rounded(14, 4, 16, 2, 1), 8, paint)
         s.floor(z=6).rect(19, -3, 9, 6, TRIM)
-        cowl = s.left(0, -4.5).slab(g.curve("M-1 6 C-2 13 3 16 9 16 L18 16 C20 16 17 9 20 5 L14 4.6 Q7 9 -1 6", 6), 9, paint)
+        cowl = s.left(0, -4.5).slab(
+            g.curve("M-1 6 C-2 13 3 16 9 16 L18 16 C20 16 17 9 20 5 L14 4.6 Q7 9 -1 6", 6), 9, paint
+        )
         cowl.line(g.curve("M2.5 10.5 Q8 13.5 14 10"), WHITE, 0.9)
         s.left(0, -4).slab(g.rounded(-3, 17, 8, 7, 2), 8, SAND).rect(-3, 20, 8, 0.6, TIMBER)
         s.left(0, -3.6).slab(g.rounded(4.5, 16, 15, 3.2, 1.5), 7.2, "9a5a34")
@@ -115,7 +122,7 @@ def scooter(s):
 
 
 def city_car(s):
-    with s.at(0, 0, scale=1.45):
+    with s.at(0, 0, scale=1.22):
         flank, front = body(s, [(0, 3), (44, 3), (44, 12.5), (33, 15), (0, 15)], 25, GOLD, 3)
         doors(flank, (15, 29), 4, 12.5, GOLD)
         flank.rect(2.4, 9.6, 1.8, 2.4, RED)
@@ -126,7 +133,7 @@ def city_car(s):
 
 
 def family_wagon(s):
-    with s.at(0, 0, scale=1.35):
+    with s.at(0, 0, scale=1.13):
         flank, front = body(s, [(0, 3), (62, 3), (62, 12.5), (46, 15), (0, 15)], 26, BLUE)
         flank.poly(g.rounded(4, 7.6, 51, 3.8, 1.5), WOOD)
         doors(flank, (19, 31, 44), 4, 13.2, BLUE)
@@ -141,7 +148,7 @@ def family_wagon(s):
 
 def pickup(s):
     paint = "ef7d32"
-    with s.at(0, 0, scale=1.35):
+    with s.at(0, 0, scale=1.13):
         flank, front = body(s, [(0, 5), (67, 5), (67, 18), (52, 19.5), (0, 19.5)], 28, paint, 1.8)
         bed = s.floor(z=19.5)
         bed.rect(3, 3, 22, 22, lit(paint, -1))
@@ -162,7 +169,7 @@ def pickup(s):
 
 
 def van(s):
-    with s.at(0, 0, scale=1.35):
+    with s.at(0, 0, scale=1.13):
         flank, front = body(s, [(0, 3), (70, 3), (70, 14.5), (61, 18.5), (0, 18.5)], 30, "6a55c0", 1.8)
         flank.poly(g.curve("M2 12.5 L38 12.5 Q56 12.5 67 14.6 Q54 10 38 10 L2 10"), GOLD)
         doors(flank, (24, 43, 58), 4, 16.6, "6a55c0")
@@ -171,13 +178,22 @@ def van(s):
         roof = cabin(s, (1.2, 62), (2.5, 52), 30, (17.6, 32), "cfcbe8", (0.27, 0.5, 0.73), 1.4)
         for x in (28, 39):
             roof.poly(g.rounded(x, 8, 8.5, 14, 1.5), TINT)
-        s.solid([level(g.rounded(6 + k, 7 + k, 19 - 2 * k, 16 - 2 * k, 3), z) for k, z in ((0, 32.6), (0, 35), (1.6, 36.6))], "6a55c0", shadow=False)
+        s.solid(
+            [
+                level(g.rounded(6 + k, 7 + k, 19 - 2 * k, 16 - 2 * k, 3), z)
+                for k, z in ((0, 32.6), (0, 35), (1.6, 36.6))
+            ],
+            "6a55c0",
+            shadow=False,
+        )
 
 
 def coupe(s):
     paint = "12967a"
-    with s.at(0, 0, scale=1.42):
-        flank, front = body(s, [(0, 2.6), (68, 2.6), (68, 10.6), (54, 13.4), (12, 13.6), (0, 12.4)], 28, paint, 2.8)
+    with s.at(0, 0, scale=1.19):
+        flank, front = body(
+            s, [(0, 2.6), (68, 2.6), (68, 10.6), (54, 13.4), (12, 13.6), (0, 12.4)], 28, paint, 2.8
+        )
         for y in (10.6, 14.8):
             run = [(3, 12.7), (12, 13.5), (50, 13.4), (56, 12.9), (66, 11)]
             s.poly([(x, y, z) for x, z in run] + [(x, y + 2.6, z) for x, z in run[::-1]], CREAM)
@@ -194,7 +210,7 @@ def coupe(s):
 
 def supersport_car(s):
     paint = "f5352b"
-    with s.at(0, 0, scale=1.42):
+    with s.at(0, 0, scale=1.19):
         flank, front = body(s, [(0, 2), (73, 2), (73, 6), (57, 12.4), (14, 13.6), (0, 12.6)], 31, paint, 2)
         for y in (8, 22):
             s.left(0, y).slab([(4, 12), (8, 12), (4.5, 18), (2, 18)], 1, TYRE)
@@ -206,7 +222,10 @@ def supersport_car(s):
         flank.rect(20, 2, 30, 1.4, TYRE)
         axles(s, flank, 31, (13, 56), 5.2, spokes=5, rim=GOLD)
         bonnet = [(72, 29, 6.5), (72, 2, 6.5), (59, 2, 11.6), (59, 29, 11.6)]
-        for lamp in ([(0.02, 0.15), (0.24, 0.04), (0.2, 0.26), (0.03, 0.62)], [(0.27, 0.62), (0.4, 0.4), (0.38, 0.92), (0.27, 0.92)]):
+        for lamp in (
+            [(0.02, 0.15), (0.24, 0.04), (0.2, 0.26), (0.03, 0.62)],
+            [(0.27, 0.62), (0.4, 0.4), (0.38, 0.92), (0.27, 0.92)],
+        ):
             for outline in (lamp, [(1 - u, v) for u, v in lamp]):
                 _patch(s, bonnet, outline, "eaf8ff" if lamp[0][0] < 0.1 else TYRE)
         ball(s, 70, 15.5, 7.5, 0.9, GOLD)
@@ -228,8 +247,8 @@ def helicopter(s):
         before, after = next(pair for pair in zip(stations, stations[1:]) if pair[1][0] + 0.01 > x)
         _, middle, ry, rz = g.lerp(before, after, 0.5)
         bearing = math.degrees(math.atan2((z - middle) / rz, abs(y) / ry))
-        if 52 < x < 66 and bearing > 0 or 39 < x < 49 and 0 < bearing < 45:
-            return "8fd4f4"
+        if 52 < x < 69 and bearing > 0 or 39 < x < 49 and 0 < bearing < 45:
+            return "6fc3ee"
         return WHITE if bearing < -30 else GOLD if bearing < -15 else paint
 
     def section(x, z, ry, rz):
@@ -240,13 +259,13 @@ def helicopter(s):
             s.line([(x, y * 0.5, 10), (x, y * 0.9, 6), (x, y, 1)], STEEL, 1.3)
         s.line([(30, y, 1), (64, y, 1), (68, y, 3.5)], TRIM, 1.7)
 
-    with s.at(0, 0, scale=1.42):
+    with s.at(0, 0, scale=1.3):
         with s.on_ground():
             s.cylinder(47, 0, -2.5, 33, 2.5, STEEL, top=ROAD)
             for r, colour in ((29.5, YELLOW), (27.5, ROAD)):
                 s.floor().disc(47, 0, r, colour)
-        for part in ((33, -14, 4.5, 28), (56.5, -14, 4.5, 28), (33, -2.2, 28, 4.4)):
-            s.paint(g.rect(*part), WHITE)
+        for lamp in g.circle(47, 0, 31.2, 12):
+            s.paint(g.circle(*lamp, 0.9, 8), WHITE)
         s.paint(g.circle(52, -1, 23, 24, 12), SHADOW)
         skid(-11)
         s.left(0, -0.7).slab([(2, 24), (-3, 38), (1, 38), (10, 26), (3, 18), (0, 18)], 1.4, GOLD)
@@ -263,8 +282,13 @@ def helicopter(s):
         rotor = s.floor(44, 0, 39)
         for angle in (-14, 106, 226):
             rotor.poly([(0, 0)] + g.arc(0, 0, 41, angle - 30, angle, 6), "8fa3bd38")
-            rotor.poly(g.arc(0, 0, 3, angle + 20, angle - 20, 1) + g.arc(0, 0, 41, angle - 2.4, angle + 2.4, 1), TRIM)
-            rotor.poly(g.arc(0, 0, 36, angle + 2.7, angle - 2.7, 1) + g.arc(0, 0, 41, angle - 2.4, angle + 2.4, 1), GOLD)
+            rotor.poly(
+                g.arc(0, 0, 3, angle + 20, angle - 20, 1) + g.arc(0, 0, 41, angle - 2.4, angle + 2.4, 1), TRIM
+            )
+            rotor.poly(
+                g.arc(0, 0, 36, angle + 2.7, angle - 2.7, 1) + g.arc(0, 0, 41, angle - 2.4, angle + 2.4, 1),
+                GOLD,
+            )
         ball(s, 44, 0, 39.6, 2.4, GOLD)
 
 
@@ -282,8 +306,15 @@ def street_car(s, colour, oncoming=True):
     lamps = s.box(-9, -4, 1.2, 18, 8, 3.8, colour).right.glowing()
     rear = -7.5 if oncoming else -4.5
     lid = g.rect(rear + 1.8, -3.2, 8, 6.4)
-    s.solid([level(g.rect(rear, -3.8, 12, 7.6), 5), level(lid, 8.2)], "8cc8ea", top=lit(colour, 0.65), shadow=False)
-    s.poly([(rear + 5.3, 3.8, 5), (rear + 6.3, 3.8, 5), (rear + 6.3, 3.2, 8.2), (rear + 5.3, 3.2, 8.2)], colour)
+    s.solid(
+        [level(g.rect(rear, -3.8, 12, 7.6), 5), level(lid, 8.2)],
+        "8cc8ea",
+        top=lit(colour, 0.65),
+        shadow=False,
+    )
+    s.poly(
+        [(rear + 5.3, 3.8, 5), (rear + 6.3, 3.8, 5), (rear + 6.3, 3.2, 8.2), (rear + 5.3, 3.2, 8.2)], colour
+    )
     for a in (0.7, 5.5):
         lamps.rect(a, 1.7, 1.8, 1.2, "fff6c0" if oncoming else RED)
     _street_wheels(s, (-5.4, 5.4))
@@ -301,7 +332,11 @@ def bus(s, colour):
 def boat(s, colour, sail=False):
     deck = g.curve("M-12 -4.5 L3 -4.5 Q10 -4 15 0 Q10 4 3 4.5 L-12 4.5", 4)
     s.paint([(16, 0), (4, 6), (-34, 10), (-14, 3), (-26, 0), (-14, -3), (-34, -10), (4, -6)], "ffffff55")
-    s.solid([level([(x * 0.88, y * 0.75) for x, y in deck], 0), level(deck, 4)], WHITE if sail else colour, top=SAND)
+    s.solid(
+        [level([(x * 0.88, y * 0.75) for x, y in deck], 0), level(deck, 4)],
+        WHITE if sail else colour,
+        top=SAND,
+    )
     if sail:
         mast = s.left(2, 0, 4)
         mast.poly([(-1, 2.5), (-14, 2.5), (-1, 29)], WHITE)

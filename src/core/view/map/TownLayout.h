@@ -23,7 +23,7 @@ struct Area {
 // blur of a locked building spreads into: the blurred twin lines up with the sharp picture at the same spot.
 inline constexpr float buildingMargin = 9;
 inline constexpr std::array<Area, 7> buildings{{
-    {385, 211, 176, 196}, // stock
+    {385, 217, 176, 192}, // stock
     {159, 179, 176, 228}, // office
     {256, 143, 208, 200}, // university
     {256, 320, 208, 196}, // hall_of_fame
@@ -38,7 +38,7 @@ inline constexpr std::array<int, 7> paintingOrder{2, 0, 1, 3, 5, 6, 4};
 // The pictures' rectangles overlap. These, in map units and by building id, don't: each covers the body of
 // its building and is where a tap means that building.
 inline constexpr std::array<Area, 7> tapAreas{{
-    {412, 232, 142, 170}, // stock
+    {412, 226, 142, 176}, // stock
     {166, 176, 142, 226}, // office
     {308, 146, 104, 186}, // university
     {308, 332, 104, 180}, // hall_of_fame
@@ -49,7 +49,7 @@ inline constexpr std::array<Area, 7> tapAreas{{
 
 // The centre of each counter's badge in map units. Counters go above all the buildings.
 inline constexpr Spot officeCounter{240, 398};
-inline constexpr Spot schoolCounter{424, 184};
+inline constexpr Spot schoolCounter{430, 186};
 inline constexpr Spot rankingCounter{360, 500};
 inline constexpr Spot candidatesCounter{228, 604};
 inline constexpr Spot bankCounter{492, 602};
@@ -80,8 +80,8 @@ namespace brisfolk::logoLayout {
 
 inline constexpr float size = 480;
 // The point to put at 0.475 of the stage's width and 0.48 of its height, which centres the logo.
-inline constexpr townLayout::Spot anchor{228, 285};
-inline constexpr townLayout::Spot raysCentre{240, 225};
+inline constexpr townLayout::Spot anchor{228, 288};
+inline constexpr townLayout::Spot raysCentre{240, 226};
 inline constexpr float raysTurnDegrees = 30;
 inline constexpr float cloudDrift = 10;
 inline constexpr float coinHop = 14;
