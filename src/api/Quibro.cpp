@@ -1,6 +1,5 @@
 #include "api/Quibro.h"
 
-#include "BuildSettings.h"
 #include "api/Console.h"
 #include "platform/net/Http.h"
 #include "platform/runtime/Scope.h"
@@ -50,8 +49,7 @@ void Quibro::init(DataProxy::RecordCheck isSound, ServiceProxies proxies) {
         state().data.emplace(GAME_NAME, reply ? serverStartOf(*reply) : std::nullopt, isSound);
         events().dispatchEvent(QuibroEvent::INIT_COMPLETE);
     };
-    device<Http>().get(std::string(BuildSettings::TIME_SERVER) + "/time.php",
-                       state().guard(std::move(onOutcome)));
+    device<Http>().get("/time.php", state().guard(std::move(onOutcome)));
 }
 
 bool Quibro::isInited() {

@@ -15,7 +15,7 @@ public:
     virtual ~Http() = default;
 
     /// Never blocks; answers exactly once, from a later turn of the frame loop. An address without scheme and
-    /// host is a request to the built-in time source.
+    /// host goes to the time server that is set, or else to the built-in time source.
     virtual void get(const std::string& url, Reply reply) = 0;
 };
 
