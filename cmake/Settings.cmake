@@ -17,6 +17,8 @@ set(BRISFOLK_INTERSTITIAL_ZONE_ID "" CACHE STRING "Zone id at the interstitial a
 set(BRISFOLK_REWARDED_APP_ID "" CACHE STRING "Application id at the rewarded advert network")
 set(BRISFOLK_REWARDED_UNIT_ID "" CACHE STRING "Advert unit at the rewarded advert network")
 set(BRISFOLK_REWARDED_TEST_DEVICE "" CACHE STRING "Test device named in every load of a rewarded advert")
+set(BRISFOLK_GAME_SERVICE_IDS "" CACHE STRING
+    "Achievement and leaderboard ids, as in 'LEAD_LEVEL=x1 ACH_GET_1M_IN_10_DAYS=x2'; see Challenges.cpp")
 set(BRISFOLK_CRASH_REPORT_KEY "" CACHE STRING "Key that marks this build's crash reports")
 
 configure_file(cmake/BuildSettings.h.in "${PROJECT_BINARY_DIR}/generated/BuildSettings.h" @ONLY ESCAPE_QUOTES)
