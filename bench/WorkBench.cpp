@@ -1,0 +1,82 @@
+#include "api/Quibro.h"
+#include "core/utils/LocalStorage.h"
+#include "support/FakeDevices.h"
+#include "support/MemoryStorage.h"
+#include "support/ScriptedHttp.h"
+#include "support/life/TestLife.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+namespace brisfolk {
+namespace {
+
+constexpr int PHOTO_SIDE = 256;
+constexpr int HISTORY_POINTS = 10'000;
+
+void storeLongLives() {
+    Json assets;
+    for (int minute = 0; minute < HISTORY_POINTS; ++minute)
+        assets.push_back({{"t", minute}, {"v", minute * 37}});
+    for (std::size_t life = 0; life < LocalStorage::MAX_RECORDS; ++life) {
+        const std::vector<std::uint8_t> pixels(4 * PHOTO_SIDE * PHOTO_SIDE, 0x80);
+        LocalStorage::openRecordWithPhoto(std::to_string(life), {PHOTO_SIDE, PHOTO_SIDE, pixels});
+        LocalStorage::setproperty("history", {{"assets", assets}});
+    }
+}
+
+/// A life with a job, whose record holds every field.
+class WorkingLife {
+public:
+    explicit WorkingLife(bool longLives) {
+        installDevice<TimeSource, HandClock>();
+        installDevice<RandomSource, SeededRandom>();
+        installDevice<System, FakeSystem>();
+        installDevice<Http, ScriptedHttp>();
+        installDevice<Storage, MemoryStorage>();
+        startFacade();
+        if (longLives)
+            storeLongLives();
+        Quibro::save({{"sex", "m"}, {"position", "a|0|0"}, {"salary", 0.18}});
+        life.emplace();
+        player().save(true);
+    }
+
+    ~WorkingLife() {
+        life.reset();
+        resetProcess();
+    }
+
+    /// Every press is the same one: neither the energy runs out nor the level climbs.
+    void press() {
+        player().data().setEnergy(90);
+        player().data().xp = 100;
+        player().work();
+    }
+
+private:
+    std::optional<TestLife> life;
+};
+
+/// One press of the work button, with its save and its history sample.
+void pressWork(benchmark::State& state, bool longLives) {
+    WorkingLife life(longLives);
+    for ([[maybe_unused]] auto turn : state)
+        life.press();
+}
+BENCHMARK_CAPTURE(pressWork, freshLife, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(pressWork, threeLongLives, true)->Unit(benchmark::kMicrosecond);
+
+/// A press and the game thread's share of the commit that follows it, which comes at most once a second.
+void pressWorkAndCommit(benchmark::State& state, bool longLives) {
+    WorkingLife life(longLives);
+    for ([[maybe_unused]] auto turn : state) {
+        life.press();
+        device<Storage>().flush();
+    }
+}
+BENCHMARK_CAPTURE(pressWorkAndCommit, freshLife, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(pressWorkAndCommit, threeLongLives, true)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace brisfolk
