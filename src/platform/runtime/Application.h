@@ -11,6 +11,8 @@ class Application : public EventDispatcher {
 public:
     static constexpr EventType<> ACTIVATE{"activate"};
     static constexpr EventType<> DEACTIVATE{"deactivate"};
+    /// Follows the last `DEACTIVATE`: no timer will fire again.
+    static constexpr EventType<> EXITING{"exiting"};
 
     /// The most frames a second.
     int frameRate = 60;
