@@ -29,7 +29,9 @@ public:
     void touchEnded(Point global);
     void cancelTouch();
     void turnWheel(Point global, double notches);
-    void pressKey(Key key) { dispatchEvent(InputEvent::KEY_DOWN, key); }
+    void pressKey(Key key) { (keyOwner ? *keyOwner : *this).dispatchEvent(InputEvent::KEY_DOWN, key); }
+    /// The keys come on `owner`, and not on the stage, for as long as it lives.
+    void captureKeys(DisplayObject& owner) { keyOwner = owner; }
 
     /// Gives the rest of the current touch to a container of its target; for what lies inside, it is
     /// cancelled.
@@ -55,6 +57,7 @@ private:
     /// under the finger is replaced.
     Chain touchChain;
     double lastTapTime = 0;
+    Ref<DisplayObject> keyOwner;
 };
 
 } // namespace brisfolk
