@@ -1,10 +1,12 @@
 #include "platform/linux/Desktop.h"
 
+#include "platform/linux/DesktopServices.h"
 #include "platform/linux/audio/SdlAudio.h"
 #include "platform/linux/net/CurlHttp.h"
 #include "platform/linux/storage/SqliteStorage.h"
 #include "platform/linux/system/LinuxSystem.h"
 #include "platform/linux/system/MachineRandom.h"
+#include "platform/runtime/Application.h"
 
 #include <csignal>
 
@@ -28,6 +30,7 @@ void Desktop::installDevices(const Options& options) {
     installDevice<Storage, SqliteStorage>(dataFolder.path());
     installDevice<Http, CurlHttp>(options.timeServer);
     installDevice<Audio, SdlAudio>();
+    installServices(options, dataFolder.path());
 }
 
 void Desktop::run() {
@@ -41,6 +44,7 @@ void Desktop::run() {
         events.dispatchWaiting();
     }
     loop.deactivate();
+    application().dispatchEvent(Application::EXITING);
 }
 
 void Desktop::draw() {

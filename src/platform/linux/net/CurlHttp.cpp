@@ -1,5 +1,6 @@
 #include "platform/linux/net/CurlHttp.h"
 
+#include "platform/linux/system/Futures.h"
 #include "platform/net/BuiltInTime.h"
 
 #include <curl/curl.h>
@@ -73,7 +74,7 @@ void CurlHttp::get(const std::string& url, Reply reply) {
 void CurlHttp::answerFinished() {
     // A reply may make another request, which the list takes without moving the others.
     for (auto request = requests.begin(); request != requests.end();) {
-        if (request->body.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (!isReady(request->body)) {
             ++request;
             continue;
         }
