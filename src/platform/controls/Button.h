@@ -27,6 +27,8 @@ public:
     void setTextBounds(const Rect& bounds) { textBounds = bounds; }
 
     void setUpState(const Texture& texture);
+    /// Tints the picture, and not the label.
+    void setColor(Color color) { body->setColor(color); }
     void setScaleWhenDown(double scale) { scaleWhenDown = scale; }
     void setAlphaWhenDisabled(double alpha);
 

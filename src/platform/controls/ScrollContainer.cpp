@@ -48,6 +48,11 @@ void ScrollContainer::setScrollPosition(double position) {
     moveTo(position);
 }
 
+void ScrollContainer::scrollToPosition(double position, double seconds) {
+    measureContent();
+    glideTo(position, seconds);
+}
+
 void ScrollContainer::measureContent() {
     const Rect extent = _content->localBounds();
     _maxScrollPosition = std::max(0.0, along({extent.right(), extent.bottom()}) - viewportLength());
@@ -59,8 +64,7 @@ int ScrollContainer::pageIndex() const {
 }
 
 void ScrollContainer::scrollToPageIndex(int page) {
-    measureContent();
-    glideTo(page * viewportLength(), PAGE_SECONDS);
+    scrollToPosition(page * viewportLength(), PAGE_SECONDS);
 }
 
 DisplayObject* ScrollContainer::hitTestLocal(Point local) {

@@ -35,6 +35,8 @@ public:
     /// As of the last `measureContent`, which every gesture begins with.
     double maxScrollPosition() const { return _maxScrollPosition; }
     void setScrollPosition(double position);
+    /// Animated, whatever the policy; a finger can still take over.
+    void scrollToPosition(double position, double seconds);
     /// Call after the content has shrunk, to bring the position back within it.
     void measureContent();
 

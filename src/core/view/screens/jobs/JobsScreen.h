@@ -4,10 +4,10 @@
 
 namespace brisfolk {
 
-// TODO: build this view.
+/// The employment agency: jobs for the player, and candidates for the player's company.
 class JobsScreen : public Screen {
 public:
-    JobsScreen() : Screen(BuildingId::EMPLOYMENT_AGENCY) {}
+    JobsScreen();
 };
 
 } // namespace brisfolk

@@ -1,0 +1,13 @@
+#include "core/view/screens/jobs/JobsScreen.h"
+
+#include "core/view/screens/jobs/CandidatesSection.h"
+#include "core/view/screens/jobs/JobsSection.h"
+
+namespace brisfolk {
+
+JobsScreen::JobsScreen() : Screen(BuildingId::EMPLOYMENT_AGENCY) {
+    addSection<JobsSection>(true);
+    addSection<CandidatesSection>();
+}
+
+} // namespace brisfolk
