@@ -1,4 +1,5 @@
 #include "api/Quibro.h"
+#include "core/managers/history/Ranking.h"
 #include "core/utils/LocalStorage.h"
 #include "support/FakeDevices.h"
 #include "support/MemoryStorage.h"
@@ -77,6 +78,16 @@ void pressWorkAndCommit(benchmark::State& state, bool longLives) {
 }
 BENCHMARK_CAPTURE(pressWorkAndCommit, freshLife, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(pressWorkAndCommit, threeLongLives, true)->Unit(benchmark::kMicrosecond);
+
+/// The two rankings that the hall of fame asks for when it opens.
+void rankLongLives(benchmark::State& state) {
+    const WorkingLife life(true);
+    for ([[maybe_unused]] auto turn : state) {
+        benchmark::DoNotOptimize(Ranking::getRanking(Ranking::OPPONENTS, true).maxValue);
+        benchmark::DoNotOptimize(Ranking::getRanking(Ranking::GENERATIONS, true).maxValue);
+    }
+}
+BENCHMARK(rankLongLives)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace brisfolk
