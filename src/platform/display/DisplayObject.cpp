@@ -1,5 +1,7 @@
 #include "platform/display/DisplayObject.h"
 
+#include "platform/graphics/ColorAdjust.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -99,9 +101,14 @@ bool DisplayObject::maskAdmits(Point local) const {
 void DisplayObject::render(Painter& painter, const PaintState& parentState) const {
     if (!_visible || _alpha == 0 || _scale.x == 0 || _scale.y == 0)
         return;
-    const PaintState state{parentState.transform * transform(), parentState.alpha * _alpha,
-                           _blendMode == BlendMode::NORMAL ? parentState.blendMode : _blendMode,
-                           colorMatrix ? colorMatrix.get() : parentState.colorMatrix};
+    PaintState state{parentState.transform * transform(), parentState.alpha * _alpha,
+                     _blendMode == BlendMode::NORMAL ? parentState.blendMode : _blendMode,
+                     parentState.colorMatrix};
+    ColorMatrix combined;
+    if (colorMatrix) {
+        combined = state.colorMatrix ? concat(*colorMatrix, *state.colorMatrix) : *colorMatrix;
+        state.colorMatrix = &combined;
+    }
     if (dropShadow)
         painter.shadowed(state, *dropShadow, [&] { paintMasked(painter, state); });
     else
