@@ -16,6 +16,11 @@ Slider::Slider()
     _titleTF->setX(MARGIN);
 }
 
+void Slider::setValue(int value) {
+    perc = value;
+    setKnobPosition(value / 100.0);
+}
+
 void Slider::onKnobMoved() {
     const int now = toInt32(knobPosition() * 100);
     if (std::exchange(perc, now) != now)

@@ -13,8 +13,8 @@ public:
 
     Slider();
 
-    /// Only moves the knob.
-    void setValue(int value) { setKnobPosition(value / 100.0); }
+    /// Moves the knob, and raises no event.
+    void setValue(int value);
     ExtTextField& titleTF() const { return *_titleTF; }
 
 private:
