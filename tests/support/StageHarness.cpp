@@ -2,6 +2,10 @@
 
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
+#include "platform/linux/graphics/CairoRasterizer.h"
+#include "platform/linux/graphics/GlGraphics.h"
+#include "platform/linux/graphics/Png.h"
+#include "platform/linux/window/Window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,11 +19,31 @@ constexpr double FRAME = 17;
 constexpr double DRAG_TIME = 200;
 constexpr double REST_TIME = 300;
 
+/// One for the whole program, and never closed: opening is slow, and the driver leaks when it is unloaded.
+/// Its size does not matter, since pictures are drawn on a page of their own.
+void openOffscreenContext() {
+    [[maybe_unused]] static const Window* volatile const window =
+        new Window(WindowSize{1, 1}, Window::Place::OFFSCREEN);
+}
+
+/// Finishes its background work before it returns, so that every run takes the same number of frames.
+class PromptRasterizer : public CairoRasterizer {
+public:
+    std::future<void> runInBackground(std::vector<Job> jobs) override {
+        std::future<void> work = CairoRasterizer::runInBackground(std::move(jobs));
+        work.wait();
+        return work;
+    }
+};
+
 } // namespace
 
 StageHarness::StageHarness(const HarnessSetup& setup)
     : chance(installDevice<RandomSource, SeededRandom>(setup.seed)),
       storage(installDevice<Storage, MemoryStorage>(setup.disk)), stage(setup.size.width, setup.size.height) {
+    openOffscreenContext();
+    installDevice<Rasterizer, PromptRasterizer>();
+    installDevice<Graphics, GlGraphics>();
 }
 
 StageHarness::~StageHarness() {
@@ -147,6 +171,16 @@ Point StageHarness::whereIsImage(std::string_view textureName, std::size_t index
 Point StageHarness::whereIs(const DisplayObject& object) {
     return pick(sightings(stage, [&](const DisplayObject& other) { return &other == &object; }), 0,
                 "the object");
+}
+
+Bitmap StageHarness::picture() {
+    renderer.render(stage);
+    return device<Graphics>().readPicture();
+}
+
+void StageHarness::screenshot(const std::filesystem::path& png) {
+    std::filesystem::create_directories(std::filesystem::absolute(png).parent_path());
+    writePng(picture(), png);
 }
 
 Point StageHarness::pick(const std::vector<Sighting>& found, std::size_t index, const std::string& what) {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/display/FrameLoop.h"
-#include "platform/linux/window/Window.h"
+#include "platform/display/Renderer.h"
+#include "platform/linux/window/WindowSize.h"
 #include "support/FakeDevices.h"
 #include "support/MemoryStorage.h"
 #include "support/RecordingAudio.h"
@@ -73,6 +74,11 @@ public:
     }
     void tap(const DisplayObject& object) { tap(whereIs(object)); }
 
+    /// The stage as it is now, in device pixels.
+    Bitmap picture();
+    /// Makes the file's folder if it is missing.
+    void screenshot(const std::filesystem::path& png);
+
     /// Device pixels to the logical unit.
     double scale() const { return stage.stageWidth() / 480.0; }
 
@@ -83,7 +89,8 @@ public:
     SeededRandom& chance;
     MemoryStorage& storage;
     Stage stage;
-    FrameLoop loop{stage, [this] { ++framesDrawn; }};
+    Renderer renderer;
+    FrameLoop loop{stage, [this](bool) { ++framesDrawn; }};
     /// How many frames the player's window would have drawn.
     int framesDrawn = 0;
 

@@ -30,8 +30,7 @@ void FrameLoop::runFrame() {
     advanceTweens();
     if (needsDrawing()) {
         stage.takeChange();
-        redrawRequested = false;
-        draw();
+        draw(std::exchange(redrawRequested, false));
     }
     destroyRetired();
 }

@@ -12,7 +12,8 @@ namespace brisfolk {
 /// nothing to wait for no frame is due at all.
 class FrameLoop {
 public:
-    using Draw = std::function<void()>;
+    /// Is told whether the window needs its picture even if that turns out to be the same.
+    using Draw = std::function<void(bool redrawRequested)>;
 
     FrameLoop(Stage& stage, Draw draw) : stage(stage), draw(std::move(draw)) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/Renderer.h"
 #include "platform/linux/Options.h"
 #include "platform/linux/storage/DataFolder.h"
 #include "platform/linux/system/MachineClock.h"
@@ -23,7 +24,7 @@ public:
 
 private:
     void installDevices(const Options& options);
-    void draw();
+    void draw(bool redrawRequested);
     void passMachineSleep();
 
     // The devices need the folder's lock and the GL context until they have gone.
@@ -32,7 +33,8 @@ private:
     ProcessGuard processGuard;
     MachineClock& clock = installDevice<TimeSource, MachineClock>();
     Stage _stage{window.stageSize().width, window.stageSize().height};
-    FrameLoop loop{_stage, [this] { draw(); }};
+    Renderer renderer;
+    FrameLoop loop{_stage, [this](bool redrawRequested) { draw(redrawRequested); }};
     WindowEvents events{window, _stage, loop};
 };
 

@@ -1,6 +1,8 @@
 #include "platform/linux/window/Window.h"
 
+#include "platform/graphics/Graphics.h"
 #include "platform/linux/StartupError.h"
+#include "platform/runtime/Device.h"
 
 #include <SDL.h>
 
@@ -28,8 +30,8 @@ WindowSize sizeForScreen() {
     SDL_Rect screen{};
     if (driverShowsNothing() || SDL_GetDisplayUsableBounds(0, &screen) != 0)
         return PHONE;
-    const Rect fitted = fitInside(PHONE, {screen.w, static_cast<int>(screen.h * SHARE_OF_SCREEN)});
-    return {static_cast<int>(fitted.width), static_cast<int>(fitted.height)};
+    const Box fitted = fitInside(PHONE, {screen.w, static_cast<int>(screen.h * SHARE_OF_SCREEN)});
+    return {fitted.width(), fitted.height()};
 }
 
 SDL_Window* openWindow(WindowSize size) {
@@ -81,11 +83,11 @@ Window::Window(std::optional<WindowSize> size, Place place)
         fail("the graphics driver offers no OpenGL ES 3 context");
     SDL_GL_SetSwapInterval(1);
 
-    const Rect fitted = fitInside(wanted, pixelSize());
-    _stageSize = {static_cast<int>(fitted.width), static_cast<int>(fitted.height)};
+    const Box fitted = fitInside(wanted, pixelSize());
+    _stageSize = {fitted.width(), fitted.height()};
 }
 
-Rect Window::viewport() const {
+Box Window::viewport() const {
     return fitInside(_stageSize, pixelSize());
 }
 
@@ -93,7 +95,7 @@ Point Window::toStage(Point inWindow) const {
     int width = 1;
     SDL_GetWindowSize(window.get(), &width, nullptr);
     const double density = static_cast<double>(pixelSize().width) / width;
-    const Rect shown = viewport();
+    const Rect shown = viewport().rect();
     return {(inWindow.x * density - shown.x) * _stageSize.width / shown.width,
             (inWindow.y * density - shown.y) * _stageSize.height / shown.height};
 }
@@ -103,7 +105,17 @@ bool Window::offscreen() const {
 }
 
 void Window::present() {
+    const WindowSize size = pixelSize();
+    device<Graphics>().present(viewport(), size.width, size.height);
     SDL_GL_SwapWindow(window.get());
+}
+
+void Window::setIcon(Bitmap icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * static_cast<int>(sizeof(Pixel)),
+                                                              SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window.get(), surface);
+    SDL_FreeSurface(surface);
 }
 
 WindowSize Window::pixelSize() const {
@@ -112,12 +124,14 @@ WindowSize Window::pixelSize() const {
     return size;
 }
 
-Rect fitInside(WindowSize content, WindowSize frame) {
+Box fitInside(WindowSize content, WindowSize frame) {
     const double scale = std::min(static_cast<double>(frame.width) / content.width,
                                   static_cast<double>(frame.height) / content.height);
-    const double width = std::round(content.width * scale);
-    const double height = std::round(content.height * scale);
-    return {std::floor((frame.width - width) / 2), std::floor((frame.height - height) / 2), width, height};
+    const auto width = static_cast<int>(std::lround(content.width * scale));
+    const auto height = static_cast<int>(std::lround(content.height * scale));
+    const int left = (frame.width - width) / 2;
+    const int top = (frame.height - height) / 2;
+    return {left, top, left + width, top + height};
 }
 
 } // namespace brisfolk

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/graphics/Geometry.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Box.h"
 #include "platform/linux/window/WindowSize.h"
 
 #include <memory>
@@ -22,15 +23,14 @@ public:
     explicit Window(std::optional<WindowSize> size, Place place = Place::DESKTOP);
 
     WindowSize stageSize() const { return _stageSize; }
-    /// Where the stage lies in the window, in pixels.
-    Rect viewport() const;
     /// From the coordinates of a pointer event to the stage's.
     Point toStage(Point inWindow) const;
     /// No input can come.
     bool offscreen() const;
 
-    /// Shows what has been drawn.
+    /// Shows the picture of the `Graphics` device.
     void present();
+    void setIcon(Bitmap icon);
 
 private:
     struct Video {
@@ -41,6 +41,8 @@ private:
     };
 
     WindowSize pixelSize() const;
+    /// Where the stage lies in the window, in pixels.
+    Box viewport() const;
 
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
@@ -48,7 +50,7 @@ private:
     WindowSize _stageSize;
 };
 
-/// The largest rectangle of whole pixels, of the shape of `content`, in the middle of `frame`.
-Rect fitInside(WindowSize content, WindowSize frame);
+/// The largest box of the shape of `content`, in the middle of `frame`.
+Box fitInside(WindowSize content, WindowSize frame);
 
 } // namespace brisfolk
