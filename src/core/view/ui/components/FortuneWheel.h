@@ -2,17 +2,23 @@
 
 #include "core/utils/GameSprite.h"
 
+#include <functional>
+
 namespace brisfolk {
 
-// TODO: build this view.
+/// Shows a draw that has already been made: a disc whose green sector is the chance, which spins under a
+/// marker and stops on the green exactly when `result < chance`. Its origin is the hub.
 class FortuneWheel : public GameSprite {
 public:
-    FortuneWheel(double, double, std::function<void()> callback) : callback(std::move(callback)) {}
+    /// Both numbers run from 0 to 1. The callback runs when the disc has stopped.
+    FortuneWheel(double chance, double result, std::function<void()> callback);
 
-    void spin() { callback(); }
+    void spin();
 
 private:
+    double result;
     std::function<void()> callback;
+    DisplayObject* disc;
 };
 
 } // namespace brisfolk
