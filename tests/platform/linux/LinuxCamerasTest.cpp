@@ -1,6 +1,7 @@
 #include "platform/linux/camera/LinuxCameras.h"
 
 #include "platform/camera/SelfieCamera.h"
+#include "platform/linux/graphics/Png.h"
 #include "support/RuntimeTest.h"
 #include "support/TempFolder.h"
 
@@ -66,13 +67,6 @@ ssize_t v4l2_read(int, void* buffer, size_t size) {
 namespace brisfolk {
 namespace {
 
-/// Two pixels: orange, and a transparent one.
-constexpr unsigned char PNG[] = {137, 80,  78,  71,  13, 10, 26, 10, 0,   0,  0,   13,  73,  72,  68,
-                                 82,  0,   0,   0,   2,  0,  0,  0,  1,   8,  6,   0,   0,   0,   244,
-                                 34,  127, 138, 0,   0,  0,  15, 73, 68,  65, 84,  120, 156, 99,  248,
-                                 85,  193, 245, 159, 1,  8,  0,  16, 88,  2,  124, 110, 245, 133, 240,
-                                 0,   0,   0,   0,   73, 69, 78, 68, 174, 66, 96,  130};
-
 class LinuxCamerasTest : public RuntimeTest {
 protected:
     bool eventually(const std::function<bool()>& condition) {
@@ -113,7 +107,9 @@ TEST_F(LinuxCamerasTest, AVideoDeviceRecordsWithoutHoldingTheGameUpAndIsClosedAf
 }
 
 TEST_F(LinuxCamerasTest, APngFileStandsInForACamera) {
-    std::ofstream(folder.path / "face.png").write(reinterpret_cast<const char*>(PNG), sizeof PNG);
+    Bitmap face(2, 1);
+    face.at(0, 0) = {250, 120, 10, 255};
+    writePng(face, folder.path / "face.png");
     const auto camera = obtain(folder.path / "face.png");
     ASSERT_TRUE(camera);
     EXPECT_EQ(camera->grab()->pixels, (std::vector<Pixel>{{255, 255, 255, 255}, {250, 120, 10, 255}}));
