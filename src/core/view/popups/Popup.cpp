@@ -62,7 +62,7 @@ ExtTextField& Popup::addText(const std::string& text, double y) {
 
 void Popup::centerContent() {
     const double contentHeight = container().localBounds().bottom();
-    const double room = GameContext::HEIGHT - 100;
+    const double room = maxContentHeight();
     if (contentHeight > room)
         scrollContent(contentHeight, room);
     bg->setHeight(contentHeight > room ? room : std::max(MIN_HEIGHT, contentHeight + BOTTOM_PADDING));

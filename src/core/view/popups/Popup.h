@@ -42,6 +42,8 @@ protected:
     ExtTextField& addText(const std::string& text, double y);
     /// Sizes the card to its content, which scrolls if the canvas is too low for it.
     void centerContent();
+    /// The tallest content that does not scroll.
+    static double maxContentHeight() { return GameContext::HEIGHT - 100; }
 
     virtual void onProceedBtn();
 

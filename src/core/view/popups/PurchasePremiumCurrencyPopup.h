@@ -4,10 +4,17 @@
 
 namespace brisfolk {
 
-// TODO: build this view.
+/// The gem shop. It starts a purchase, keeps the game locked until the store has answered, and tells the
+/// player the outcome. It credits nothing: paid gems reach the record through `GemLedger`.
 class PurchasePremiumCurrencyPopup : public Popup {
 public:
-    explicit PurchasePremiumCurrencyPopup(std::string_view) {}
+    /// The tag tells analytics what the gems were wanted for.
+    explicit PurchasePremiumCurrencyPopup(std::string_view caller);
+
+private:
+    void onPurchaseBtn(const std::string& product);
+
+    std::string caller;
 };
 
 } // namespace brisfolk
