@@ -1,3 +1,4 @@
+#include "BrisfolkAndroid.h"
 #include "platform/linux/Desktop.h"
 #include "platform/linux/StartupError.h"
 
@@ -11,6 +12,7 @@ namespace {
 int play(const Options& options) {
     try {
         Desktop desktop(options);
+        BrisfolkAndroid game(desktop.stage());
         desktop.run();
         return EXIT_SUCCESS;
     } catch (const StartupError& error) {

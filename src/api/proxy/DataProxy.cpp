@@ -82,7 +82,8 @@ void DataProxy::merge(const Json& props) {
 }
 
 void DataProxy::save(bool flush) {
-    (*cache)[SAVE_TIME] = getCurrentTime();
+    if (!saveTimeHeld)
+        (*cache)[SAVE_TIME] = getCurrentTime();
     write();
     if (flush)
         storage().flush();

@@ -44,6 +44,9 @@ public:
     void merge(const Json& props);
     /// Writes the whole record; `flush` does not wait for the storage's next commit.
     void save(bool flush = false);
+    /// While it is held, saves leave `saveTime` where it is: an absence counts from its beginning, whatever is
+    /// saved during it.
+    void holdSaveTime(bool held) { saveTimeHeld = held; }
 
     /// Ends the stored life for good. The new record, with the members `carried` over, is on the disk when
     /// this returns, and got there in the commit that dropped the old one.
@@ -62,6 +65,7 @@ private:
     /// In seconds.
     const int timezoneOffset;
     const std::unique_ptr<Json> cache;
+    bool saveTimeHeld = false;
 };
 
 } // namespace brisfolk

@@ -17,6 +17,10 @@ public:
     /// The most frames a second.
     int frameRate = 60;
     bool rendering = true;
+
+    /// For a debugger build's display: the frames drawn so far, and the draw calls of the last one.
+    int framesDrawn = 0;
+    int drawCalls = 0;
 };
 
 inline Application& application() {
