@@ -1,0 +1,182 @@
+#include "core/managers/progress/ProgressManager.h"
+#include "core/utils/LocalSettings.h"
+#include "core/utils/LocalStorage.h"
+#include "core/utils/NumParser.h"
+#include "core/view/popups/AvatarCreationPopup.h"
+#include "support/game/GameTest.h"
+
+namespace brisfolk {
+namespace {
+
+
+constexpr double HOUR = 3600;
+
+/// Earns $0.06 a second, and has room for $250 in the offline account.
+Json earner(Json changes = Json::object()) {
+    changes["energy"] = 10.5;
+    return Saves::settled(changes);
+}
+
+class Lives : public GameTest {
+protected:
+    /// Ticks are taken out from the top: first the challenges, then the tutorial.
+    void startNewCareer(bool keepChallenges, bool keepTutorial) {
+        shell().offerNewCareer();
+        app->settle();
+        if (keepTutorial)
+            app->tapImage("checkbox_checked", 1);
+        if (keepChallenges)
+            app->tapImage("checkbox_checked", 0);
+        app->tapText(Texts::BUTTON_YES);
+    }
+
+    bool asksForAvatar() { return !app->findAll<AvatarCreationPopup>().empty(); }
+};
+
+TEST_F(Lives, AnAbsenceIsSettledAtTheStart) {
+    const struct {
+        double away, income, energy;
+        int tickets;
+    } cases[] = {
+        {59, 0, 13, 1}, {1000, 60, 60, 1}, {72 * HOUR, 250, 180, 1}, {72 * HOUR + 1, 250, 180, 2}, {-HOUR, 0, 10, 1},
+    };
+    for (const auto& [away, income, energy, tickets] : cases) {
+        SCOPED_TRACE(away);
+        start(earner({{"saveTime", Saves::NOW - away}}));
+        EXPECT_NEAR(data().offlineIncome, income, 1e-6);
+        EXPECT_NEAR(data().energy(), energy, 0.1);
+        EXPECT_EQ(data().lotteries, tickets);
+        EXPECT_EQ(std::ranges::count(game().progress().tasks(), Task::FREE_LOTTERY, &Task::type), tickets - 1);
+    }
+}
+
+TEST_F(Lives, WithoutServerTimeNoAbsenceIsSettled) {
+    startWith({.record = earner({{"saveTime", Saves::NOW - 100 * HOUR}}),
+               .beforeBoot = [](StageHarness& machine) { machine.http.scripted.push_back({}); }});
+    EXPECT_EQ(data().offlineIncome, 0);
+    EXPECT_LT(data().energy(), 11);
+    EXPECT_EQ(data().lotteries, 1);
+}
+
+TEST_F(Lives, APauseStopsTheAccrualAndIsSettledOnReturn) {
+    start(earner());
+    const double cash = data().cash();
+    app->leaveFor(59'000);
+    EXPECT_NEAR(data().cash(), cash, 0.01);
+    EXPECT_NEAR(data().energy(), 10, 0.01);
+    EXPECT_EQ(data().offlineIncome, 0);
+
+    app->leaveFor(1'000'000);
+    EXPECT_NEAR(data().cash(), cash, 0.01);
+    EXPECT_NEAR(data().offlineIncome, 60, 0.1);
+    EXPECT_NEAR(data().energy(), 60, 1);
+    EXPECT_TRUE(player().isTimerActive());
+}
+
+TEST_F(Lives, ASaveDuringThePauseSwallowsNoIncome) {
+    for (const bool killed : {false, true}) {
+        start(earner());
+        app->loop.deactivate();
+        app->fastForward(900'000);
+        player().setAndChange({}, {add(&Data::refills, 1)});
+        app->fastForward(100'000);
+        if (killed)
+            killAndReopenAfter(0);
+        else
+            app->loop.activate();
+        EXPECT_NEAR(data().offlineIncome, 60, 0.1) << killed;
+        EXPECT_EQ(data().refills, 4);
+    }
+}
+
+TEST_F(Lives, APlayerBankruptAtLoadIsToldAnAgeWithinTheirLife) {
+    const struct {
+        const char* why;
+        Json record;
+        double minutes;
+    } cases[] = {
+        // The limit is $200, and the costs of level 3 are $0.03 a second.
+        {"half an hour ago", Saves::newcomer({{"cash", -254}, {"xp", 1000}}), 90},
+        {"before they were born", Saves::newcomer({{"cash", -1e6}, {"xp", 1000}}), 0},
+        {"no income to go by", Saves::newcomer({{"cash", -254}}), 120},
+    };
+    for (auto [why, record, minutes] : cases) {
+        SCOPED_TRACE(why);
+        record["initTime"] = Saves::NOW - 2 * HOUR;
+        start(record);
+        EXPECT_FALSE(player().isTimerActive());
+        EXPECT_TRUE(app->showsTextWith("after\n" + NumParser::parseTime(minutes) + "\n")) << app->visibleTexts().back();
+        app->tap({5, 400});
+        app->settle();
+        app->tapText(Texts::BUTTON_START);
+        app->settle();
+        EXPECT_TRUE(asksForAvatar());
+    }
+}
+
+TEST_F(Lives, BankruptcyInPlayEndsTheLifeOnce) {
+    start(Saves::newcomer({{"cash", -199.7}, {"xp", 1000}}));
+    EXPECT_FALSE(app->showsText(Texts::POPUP_RESTART_BANKRUPT));
+    app->advance(45'000);
+    EXPECT_EQ(app->findText(Texts::POPUP_RESTART_BANKRUPT).size(), 1U);
+    app->leaveFor(120'000);
+    EXPECT_FALSE(player().isTimerActive());
+}
+
+TEST_F(Lives, WhatANewCareerInheritsSurvivesAKillAtTheAvatarPopup) {
+    const struct {
+        bool keepChallenges, keepTutorial;
+        int progress;
+        double age;
+        int nextProgress, nextGeneration;
+    } cases[] = {
+        {false, false, 18, 2 * HOUR, 0, 2}, {true, true, 18, 2 * HOUR, 18, 3},  {true, false, 18, 2 * HOUR, 0, 2},
+        {false, true, 9, 2 * HOUR, 0, 2},   {false, true, 18, HOUR / 2, 18, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Json record = Saves::settled({{"credits", 777}, {"lotteries", 0}, {"generation", 2}, {"progress", c.progress},
+                                      {"initTime", Saves::NOW - c.age}, {"challenges", Challenge::allOpen()}});
+        record["challenges"][8][0] = 2;
+        start(record);
+        startNewCareer(c.keepChallenges, c.keepTutorial);
+        for (int run = 0; run < 2; ++run) {
+            killAndReopenAfter(10);
+            EXPECT_TRUE(asksForAvatar());
+            EXPECT_EQ(data().credits, 777);
+            EXPECT_EQ(data().lotteries, 1);
+            EXPECT_EQ(data().progress, c.nextProgress);
+            EXPECT_EQ(data().generation, c.nextGeneration);
+            EXPECT_EQ(data().challenges != Challenge::allOpen(), c.keepChallenges);
+            EXPECT_EQ(data().salary, 0);
+            EXPECT_EQ(LocalStorage::getStore().size(), c.nextGeneration == 3 ? 1U : 0U);
+        }
+    }
+}
+
+TEST_F(Lives, ARestartLeavesNoLockSpotlightOrPopupAndKeepsWhatHasAccrued) {
+    start(earner());
+    app->fastForward(HOUR * 1000);
+    const double cash = data().cash();
+    shell().offerNewCareer();
+    shell().lock(this, "Wait");
+    shell().markElement({.text = "Look", .closeOnTap = true});
+    shell().reload();
+    app->settle();
+    for (const std::string& text : {std::string("Wait"), Texts::POPUP_TITLE_CONFIRM})
+        EXPECT_FALSE(app->showsText(text));
+    EXPECT_FALSE(shell().hasMark());
+    EXPECT_NEAR(data().cash(), cash, 0.1);
+}
+
+TEST_F(Lives, TheSoundSwitchesGetTheirDefaultsOnlyOnce) {
+    start(Saves::settled());
+    EXPECT_TRUE(LocalSettings::isOn(LocalSettings::MUSIC));
+    LocalSettings::setproperty(LocalSettings::MUSIC, false);
+    reopenAfter(1);
+    EXPECT_FALSE(LocalSettings::isOn(LocalSettings::MUSIC));
+    EXPECT_TRUE(LocalSettings::isOn(LocalSettings::SOUNDS));
+}
+
+} // namespace
+} // namespace brisfolk

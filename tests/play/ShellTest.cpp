@@ -1,0 +1,150 @@
+#include "core/view/map/Map.h"
+#include "core/view/popups/GenericPopup.h"
+#include "core/view/screens/Screen.h"
+#include "core/view/ui/BottomBar.h"
+#include "support/game/GameTest.h"
+
+namespace brisfolk {
+namespace {
+
+constexpr Point BESIDE_POPUP{5, 400};
+
+class TheShell : public GameTest {
+protected:
+    void SetUp() override { start(Saves::settled()); }
+
+    Map& map() { return dynamic_cast<Map&>(shell().mapEvents()); }
+    bool showsBottomBar() { return !app->findAll<BottomBar>().empty(); }
+
+    void expectMapAlone() {
+        EXPECT_TRUE(map().visible() && map().touchable());
+        EXPECT_EQ(app->openBuilding(), BuildingId::NONE);
+        EXPECT_TRUE(showsBottomBar());
+    }
+};
+
+TEST_F(TheShell, AScreenClosedAtAnyMomentOfItsSweepLeavesTheMap) {
+    for (const double wait : {0, 200, 500, 790, 1000}) {
+        SCOPED_TRACE(wait);
+        shell().openScreen({BuildingId::BANK});
+        const Ref<Screen> screen = *shell().currentScreen();
+        app->advance(wait);
+        app->closeScreen();
+        expectMapAlone();
+        EXPECT_FALSE(screen);
+    }
+}
+
+TEST_F(TheShell, OnlyAForcedRequestOrTheSettingsReplaceAScreen) {
+    app->open(BuildingId::BANK);
+    const Ref<Screen> bank = *shell().currentScreen();
+    app->open(BuildingId::UNIVERSITY);
+    EXPECT_EQ(app->openBuilding(), BuildingId::BANK);
+
+    shell().closeScreen();
+    shell().openScreen({BuildingId::SHOPPING_CENTRE, 2, true});
+    app->settle();
+    EXPECT_FALSE(bank);
+    ASSERT_EQ(app->findAll<Screen>().size(), 1U);
+    EXPECT_EQ(shell().currentScreen()->getSectionsIndex(), 1);
+    EXPECT_FALSE(map().visible() || map().touchable());
+
+    app->tapImage("avatar_bg");
+    app->settle();
+    EXPECT_EQ(app->openBuilding(), BuildingId::SETTINGS);
+    EXPECT_FALSE(showsBottomBar());
+    app->closeScreen();
+    expectMapAlone();
+}
+
+TEST_F(TheShell, ScrollingDownHidesTheBottomBarUntilThePageRests) {
+    app->open(BuildingId::BANK, 2);
+    app->press({100, 500});
+    for (const double y : {480, 450, 420})
+        app->moveFinger({100, y});
+    app->advance(500);
+    EXPECT_FALSE(showsBottomBar());
+    app->release();
+    app->settle();
+    EXPECT_TRUE(showsBottomBar());
+}
+
+TEST_F(TheShell, ATapBesideAPopupClosesOnlyTheTopOneAndOnlyOnceItHasArrived) {
+    shell().showPopup<GenericPopup>("Stubborn", "No close button", "OK");
+    app->settle();
+    GenericPopup::explain("Second", "Has one");
+    app->advance(300);
+    app->tap(BESIDE_POPUP);
+    app->settle();
+    EXPECT_TRUE(app->showsText("Second"));
+    EXPECT_FALSE(app->showsText("Stubborn"));
+
+    for (int taps = 0; taps < 2; ++taps) {
+        app->tap(BESIDE_POPUP);
+        app->settle();
+        EXPECT_FALSE(app->showsText("Second"));
+        EXPECT_TRUE(app->showsText("Stubborn"));
+    }
+}
+
+TEST_F(TheShell, ASecondTapOnARisingPopupDoesNothing) {
+    int proceeded = 0;
+    shell().showPopup<GenericPopup>("Title", "Text", "Go", [&] { ++proceeded; });
+    app->settle();
+    const Point button = app->whereIsText("Go");
+    app->tap(button);
+    app->tap(button);
+    EXPECT_EQ(proceeded, 1);
+}
+
+TEST_F(TheShell, APopupTallerThanTheCanvasScrolls) {
+    shell().showPopup<GenericPopup>("Title", std::string(40, '\n') + "End", "Go");
+    app->settle();
+    EXPECT_FALSE(app->showsText("Go"));
+    app->swipe({240, 700}, {240, 200});
+    app->advance(2000);
+    EXPECT_TRUE(app->showsText("Go"));
+}
+
+TEST_F(TheShell, TheLockKeepsItsFirstMessageUntilEveryOwnerHasUnlocked) {
+    const int first = 0, second = 0;
+    shell().lock(&first, "First");
+    shell().lock(&second, "Second");
+    shell().unlock(&first);
+    app->tapImage("avatar_bg");
+    EXPECT_EQ(app->openBuilding(), BuildingId::NONE);
+    EXPECT_TRUE(app->showsText("First"));
+    EXPECT_FALSE(app->showsText("Second"));
+
+    shell().unlock(&second);
+    app->tapImage("avatar_bg");
+    EXPECT_EQ(app->openBuilding(), BuildingId::SETTINGS);
+}
+
+TEST_F(TheShell, ASpotlightMovesAndClosesOnATapEvenInItsHole) {
+    bool calledBack = false;
+    shell().markElement({.target = {100, 100}, .text = "Old"});
+    shell().markElement({.target = {240, 600}, .text = "New", .closeOnTap = true, .closeCallback = [&] {
+                             calledBack = true;
+                         }});
+    app->settle();
+    EXPECT_FALSE(app->showsText("Old"));
+    EXPECT_LT(app->whereIsText("New\n\n" + Texts::UTIL_TAP_TO_CONTINUE).y, 540);
+
+    app->tap({240, 600});
+    EXPECT_FALSE(shell().hasMark() || calledBack);
+    app->advance(100);
+    EXPECT_TRUE(calledBack);
+}
+
+TEST_F(TheShell, TheStreetSignAppearsWithALuxuryAndLeadsToTheSuburbs) {
+    player().setAndChange({set(&Data::vehicle, 1)});
+    EXPECT_FALSE(app->showsImage("street_sign"));
+    player().setAndChange({set(&Data::residence, 1)});
+    app->tapImage("street_sign");
+    EXPECT_EQ(map().district(), Map::District::SUBURBS);
+    EXPECT_EQ(app->audio.timesPlayed("nature"), 1);
+}
+
+} // namespace
+} // namespace brisfolk

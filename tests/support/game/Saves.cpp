@@ -1,0 +1,56 @@
+#include "support/game/Saves.h"
+
+namespace brisfolk::Saves {
+namespace {
+
+Json with(Json record, const Json& changes) {
+    record.update(changes);
+    return record;
+}
+
+Json worker(const char* name, double loss, double income, double minutes) {
+    return {{"name", name}, {"loss", loss}, {"income", income}, {"time", minutes}, {"readyTime", 0}};
+}
+
+Json working(Json worker, double secondsLeft) {
+    return with(worker, {{"readyTime", NOW + secondsLeft},
+                         {"currentIncome", worker["income"]},
+                         {"currentTime", worker["time"].get<double>() * 60}});
+}
+
+} // namespace
+
+Json newcomer(const Json& changes) {
+    return with({{"_v", 1}, {"saveTime", NOW}, {"initTime", NOW - 60}, {"sex", "m"}, {"skin", 20}}, changes);
+}
+
+Json settled(const Json& changes) {
+    const Json life = {{"initTime", NOW - 3600}, {"progress", 18},      {"xp", 1000},   {"cash", 1000},
+                       {"eduLevel", 2},          {"position", "a|2|0"}, {"salary", 1.5}, {"tops", 1},
+                       {"itemTop", 1},           {"investments", {5, 0, 0, 0, 0, 0, 0, 0}}};
+    return with(newcomer(life), changes);
+}
+
+Json late(const Json& changes) {
+    Json life = Json::parse(R"({
+        "sex": "f", "skin": 45, "generation": 2, "progress": 20, "xp": 52000, "cash": 2345678.9, "expances": 9e6,
+        "credits": 1250, "lotteries": 4, "refills": 2,
+        "eduType": "d", "eduLevel": 3, "position": "d|1|0", "salary": 48.5, "salaryExtra": 5, "salaryMultiplier": 1,
+        "companyType": "c", "companyLevel": 2, "workerSlot": 4, "managerSlot": 2,
+        "managers": [{"name": "Charlotte Montgomery", "loss": 0.85, "skills": [1, 3, 4], "params": [15, 1, 20]}],
+        "tops": 7, "mids": 5, "bots": 6, "itemTop": 6, "itemMid": 3, "itemBot": 6,
+        "vehicle": 6, "residence": 5, "leisure": 4,
+        "stockLevel": 7, "accountCapacityLevel": 9, "offlineIncome": 48210.5,
+        "securities": [1200, 0, 340, 0, 0, 25, 0, 800, 0, 0, 0, 0],
+        "secBuyAmount": [1200, 0, 340, 0, 0, 25, 0, 800, 0, 0, 0, 0],
+        "secBuyPrice": [4.5, 0, 31.2, 0, 0, 410, 0, 12, 0, 0, 0, 0],
+        "investments": [22, 19, 16, 14, 12, 9, 6, 3],
+        "loans": [{"id": 1, "value": 80000, "loss": 10}]
+    })");
+    life["initTime"] = NOW - 21 * 86400;
+    life["workers"] = {working(worker("Oliver Washington", 0.42, 9800, 120), 2750),
+                       working(worker("Amy Lee", 0.3, 2400, 60), -30), worker("Maximilian Richardson", 1.15, 61500, 480)};
+    return with(newcomer(life), changes);
+}
+
+} // namespace brisfolk::Saves
