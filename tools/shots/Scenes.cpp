@@ -10,7 +10,7 @@ GameHarness& Studio::startWith(GameSetup setup) {
 }
 
 void Studio::shoot(const std::string& name, StageHarness& machine) {
-    machine.savePicture(folder / (name + "-" + language + ".png"));
+    machine.screenshot(folder / (name + "-" + language + ".png"));
 }
 
 std::vector<const Scene*>& Scene::all() {

@@ -2,7 +2,6 @@
 
 #include "api/Quibro.h"
 #include "core/Player.h"
-#include "core/managers/history/Ranking.h"
 #include "core/managers/progress/Progress.h"
 #include "core/utils/Clock.h"
 #include "core/utils/GameContext.h"
@@ -21,18 +20,13 @@ const std::array<Data::Field, 5> INHERITED{&Data::generation, &Data::progress, &
 /// In avatar minutes.
 constexpr double SHORTEST_COUNTED_LIFE = 60;
 
-bool hasAvatar(const Json& record) {
-    const auto sex = record.find(Data::nameOf(&Data::sex));
-    return sex != record.end() && sex->is_string() && *sex != "";
-}
-
 } // namespace
 
 const Json& recordToStartFrom() {
     std::array<std::string_view, INHERITED.size()> kept;
     std::ranges::transform(INHERITED, kept.begin(), Data::nameOf);
     DataProxy& store = Quibro::data();
-    return store.getData(!hasAvatar(store.getData()), kept);
+    return store.getData(!Data::holdsAvatar(store.getData()), kept);
 }
 
 void endCareer(bool startTutorial, bool restartChallenges) {
@@ -51,7 +45,6 @@ void endCareer(bool startTutorial, bool restartChallenges) {
     if (!counts)
         LocalStorage::removeLastRecord();
     Quibro::data().clearLocalData(next.capture(INHERITED));
-    Ranking::discard();
 }
 
 double estimateBankruptcyAge() {
