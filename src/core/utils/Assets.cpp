@@ -113,12 +113,13 @@ Assets::~Assets() = default;
 void Assets::prepare() {
     TextFormats::init();
     converter = std::make_unique<Converter>(library());
-    poll.repeat(POLL_MILLISECONDS, [this] { completeIfConverted(); });
+    poll.repeat(POLL_MILLISECONDS, [this] {
+        if (converter->done())
+            finish();
+    });
 }
 
-void Assets::completeIfConverted() {
-    if (!converter->done())
-        return;
+void Assets::finish() {
     poll.stop();
     const std::vector<Texture> converted = converter->finish();
     for (std::size_t i = 0; i < converted.size(); ++i) {

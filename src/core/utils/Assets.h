@@ -23,6 +23,8 @@ public:
     /// Registers the fonts and starts the work, for the canvas that `GameContext` has by now. Frames go on
     /// meanwhile, and COMPLETE comes in one of them.
     void prepare();
+    /// Waits for the work that `prepare` has started, and raises COMPLETE now.
+    void finish();
     bool ready() const { return !textures.empty(); }
 
     /// Throws for a name that the library lacks.
@@ -37,8 +39,6 @@ public:
     static Bitmap loadBitmap(std::string_view drawing, int height);
 
 private:
-    void completeIfConverted();
-
     std::map<std::string, Texture, std::less<>> textures;
     std::unique_ptr<Converter> converter;
     Timer poll;

@@ -4,6 +4,7 @@
 #include "platform/graphics/FramePainter.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/runtime/Device.h"
+#include "platform/runtime/Application.h"
 
 namespace brisfolk {
 
@@ -16,6 +17,8 @@ bool Renderer::render(const Stage& stage) {
 
     const std::span<const Batch> batches = batcher.batch(shown, damage);
     _statistics = {.drawCalls = static_cast<int>(batches.size())};
+    ++application().framesDrawn;
+    application().drawCalls = _statistics.drawCalls;
     for (const Box& box : damage)
         _statistics.pixelsRedrawn += box.area();
     if (damage.empty())
