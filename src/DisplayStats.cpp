@@ -17,8 +17,8 @@ constexpr double HEIGHT = 30;
 DisplayStats::DisplayStats(const Stage& stage) {
     add<Quad>(WIDTH, HEIGHT, BLACK).setAlpha(0.7);
     readout = &add<TextField>(
-        TextFormat{.font = TextFormats::FONT_DEFAULT, .size = 11, .color = WHITE, .align = Align::LEFT}, WIDTH - 4,
-        HEIGHT);
+        TextFormat{.font = TextFormats::FONT_DEFAULT, .size = 11, .color = WHITE, .align = Align::LEFT},
+        WIDTH - 4, HEIGHT);
     readout->setX(4);
     setScale(stage.stageWidth() > 600 ? 3 : 1);
     setY(stage.stageHeight() - height());
@@ -28,7 +28,8 @@ DisplayStats::DisplayStats(const Stage& stage) {
 
 void DisplayStats::refresh() {
     const int frames = application().framesDrawn - std::exchange(framesBefore, application().framesDrawn);
-    readout->setText("frames " + std::to_string(frames) + "\ndraws " + std::to_string(application().drawCalls));
+    readout->setText("frames " + std::to_string(frames) + "\ndraws " +
+                     std::to_string(application().drawCalls));
 }
 
 } // namespace brisfolk

@@ -8,8 +8,8 @@ class Game;
 class Splash;
 class Stage;
 
-/// The second link of the boot chain: fixes the logical canvas, shows the splash while the pictures are prepared,
-/// and then builds the root object and starts its life.
+/// The second link of the boot chain: fixes the logical canvas, shows the splash while the pictures are
+/// prepared, and then builds the root object and starts its life.
 class GameBoot : public QuibroGame {
 public:
     /// The stage outlives the boot.

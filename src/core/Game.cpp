@@ -49,7 +49,8 @@ Game::~Game() = default;
 void Game::prepare() {
     Texts::loadDefaultLanguage();
     life = std::make_unique<Life>();
-    view = &add<RootView>(RootView::Requests{std::bind_front(&Game::startNewCareer, this), [this] { reload(); }});
+    view = &add<RootView>(
+        RootView::Requests{std::bind_front(&Game::startNewCareer, this), [this] { reload(); }});
     stage.setColor(Style::COLOR_BG_DARK);
 
     life->addListener(life->player, Player::TICK, [this] { view->map().tick(); });

@@ -9,9 +9,9 @@ class ProgressViews;
 class RootView;
 class Stage;
 
-/// The root object and the one hub. It lasts for the process, and holds one `Life` with its `RootView` at a time:
-/// it starts them from the saved record, replaces them for a new career or another language, and settles the time
-/// that the player was away.
+/// The root object and the one hub. It lasts for the process, and holds one `Life` with its `RootView` at a
+/// time: it starts them from the saved record, replaces them for a new career or another language, and
+/// settles the time that the player was away.
 class Game : public GameSprite, public GameContext {
 public:
     explicit Game(Stage& stage);

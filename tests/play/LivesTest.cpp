@@ -8,7 +8,6 @@
 namespace brisfolk {
 namespace {
 
-
 constexpr double HOUR = 3600;
 
 /// Earns $0.06 a second, and has room for $250 in the offline account.
@@ -38,7 +37,8 @@ TEST_F(Lives, AnAbsenceIsSettledAtTheStart) {
         double away, income, energy;
         int tickets;
     } cases[] = {
-        {59, 0, 13, 1}, {1000, 60, 60, 1}, {72 * HOUR, 250, 180, 1}, {72 * HOUR + 1, 250, 180, 2}, {-HOUR, 0, 10, 1},
+        {59, 0, 13, 1},    {1000, 60, 60, 1}, {72 * HOUR, 250, 180, 1}, {72 * HOUR + 1, 250, 180, 2},
+        {-HOUR, 0, 10, 1},
     };
     for (const auto& [away, income, energy, tickets] : cases) {
         SCOPED_TRACE(away);
@@ -46,7 +46,8 @@ TEST_F(Lives, AnAbsenceIsSettledAtTheStart) {
         EXPECT_NEAR(data().offlineIncome, income, 1e-6);
         EXPECT_NEAR(data().energy(), energy, 0.1);
         EXPECT_EQ(data().lotteries, tickets);
-        EXPECT_EQ(std::ranges::count(game().progress().tasks(), Task::FREE_LOTTERY, &Task::type), tickets - 1);
+        EXPECT_EQ(std::ranges::count(game().progress().tasks(), Task::FREE_LOTTERY, &Task::type),
+                  tickets - 1);
     }
 }
 
@@ -105,7 +106,8 @@ TEST_F(Lives, APlayerBankruptAtLoadIsToldAnAgeWithinTheirLife) {
         record["initTime"] = Saves::NOW - 2 * HOUR;
         start(record);
         EXPECT_FALSE(player().isTimerActive());
-        EXPECT_TRUE(app->showsTextWith("after\n" + NumParser::parseTime(minutes) + "\n")) << app->visibleTexts().back();
+        EXPECT_TRUE(app->showsTextWith("after\n" + NumParser::parseTime(minutes) + "\n"))
+            << app->visibleTexts().back();
         app->tap({5, 400});
         app->settle();
         app->tapText(Texts::BUTTON_START);
@@ -130,13 +132,18 @@ TEST_F(Lives, WhatANewCareerInheritsSurvivesAKillAtTheAvatarPopup) {
         double age;
         int nextProgress, nextGeneration;
     } cases[] = {
-        {false, false, 18, 2 * HOUR, 0, 2}, {true, true, 18, 2 * HOUR, 18, 3},  {true, false, 18, 2 * HOUR, 0, 2},
-        {false, true, 9, 2 * HOUR, 0, 2},   {false, true, 18, HOUR / 2, 18, 2},
+        {false, false, 18, 2 * HOUR, 0, 2}, {true, true, 18, 2 * HOUR, 18, 3},
+        {true, false, 18, 2 * HOUR, 0, 2},  {false, true, 9, 2 * HOUR, 0, 2},
+        {false, true, 18, HOUR / 2, 18, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
-        Json record = Saves::settled({{"credits", 777}, {"lotteries", 0}, {"generation", 2}, {"progress", c.progress},
-                                      {"initTime", Saves::NOW - c.age}, {"challenges", Challenge::allOpen()}});
+        Json record = Saves::settled({{"credits", 777},
+                                      {"lotteries", 0},
+                                      {"generation", 2},
+                                      {"progress", c.progress},
+                                      {"initTime", Saves::NOW - c.age},
+                                      {"challenges", Challenge::allOpen()}});
         record["challenges"][8][0] = 2;
         start(record);
         startNewCareer(c.keepChallenges, c.keepTutorial);

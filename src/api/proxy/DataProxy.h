@@ -44,8 +44,8 @@ public:
     void merge(const Json& props);
     /// Writes the whole record; `flush` does not wait for the storage's next commit.
     void save(bool flush = false);
-    /// While it is held, saves leave `saveTime` where it is: an absence counts from its beginning, whatever is
-    /// saved during it.
+    /// While it is held, saves leave `saveTime` where it is: an absence counts from its beginning, whatever
+    /// is saved during it.
     void holdSaveTime(bool held) { saveTimeHeld = held; }
 
     /// Ends the stored life for good. The new record, with the members `carried` over, is on the disk when

@@ -28,7 +28,8 @@ void slideIn(BottomBar& bar, bool force) {
 
 void slideOut(BottomBar& bar, bool force) {
     if (force || bar.state == BottomBar::ONTOP)
-        slide(bar, {.y = GameContext::HEIGHT + BAR_HEIGHT, .autoAlpha = 0}, BottomBar::HIDING, BottomBar::HIDDEN);
+        slide(bar, {.y = GameContext::HEIGHT + BAR_HEIGHT, .autoAlpha = 0}, BottomBar::HIDING,
+              BottomBar::HIDDEN);
 }
 
 } // namespace brisfolk

@@ -14,8 +14,8 @@
 namespace brisfolk {
 namespace {
 
-const std::array<Data::Field, 5> INHERITED{&Data::generation, &Data::progress, &Data::lotteries, &Data::credits,
-                                           &Data::challenges};
+const std::array<Data::Field, 5> INHERITED{&Data::generation, &Data::progress, &Data::lotteries,
+                                           &Data::credits, &Data::challenges};
 
 /// In avatar minutes.
 constexpr double SHORTEST_COUNTED_LIFE = 60;

@@ -7,7 +7,8 @@
 
 namespace brisfolk {
 
-/// A dark layer that takes every touch while a service is awaited. It removes itself when its last owner unlocks.
+/// A dark layer that takes every touch while a service is awaited. It removes itself when its last owner
+/// unlocks.
 class InputLock : public Sprite {
 public:
     InputLock();

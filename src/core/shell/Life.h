@@ -12,8 +12,8 @@
 
 namespace brisfolk {
 
-/// The player, the clock and the managers of one life. They reach each other through the hub while they are made,
-/// so they come into being one by one, and they end together.
+/// The player, the clock and the managers of one life. They reach each other through the hub while they are
+/// made, so they come into being one by one, and they end together.
 class Life : public Scope {
 public:
     /// Loads the saved record and makes everything but the history.

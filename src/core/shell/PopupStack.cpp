@@ -8,7 +8,8 @@
 namespace brisfolk {
 
 PopupStack::PopupStack()
-    : popupOverlay(&add<Quad>(GameContext::WIDTH, GameContext::HEIGHT, BLACK)), popupContainer(&add<Sprite>()) {
+    : popupOverlay(&add<Quad>(GameContext::WIDTH, GameContext::HEIGHT, BLACK)),
+      popupContainer(&add<Sprite>()) {
     popupOverlay->setAlpha(0);
     popupOverlay->setTouchable(false);
     addListener(*popupOverlay, InputEvent::TOUCH, &PopupStack::onOverlayTouch);
@@ -24,10 +25,11 @@ void PopupStack::addPopup(std::unique_ptr<Popup> made, bool playSound) {
     popupStack.push_back(&popup);
     droppingIn = popup;
     popup.setPosition(GameContext::WIDTH / 2.0, -popup.height());
-    tween(popup, 0.5, {.y = GameContext::HEIGHT / 2.0}, {.ease = Ease::backOut, .delay = 0.1, .onComplete = [this, &popup] {
-              if (droppingIn.get() == &popup)
-                  droppingIn = {};
-          }});
+    tween(popup, 0.5, {.y = GameContext::HEIGHT / 2.0},
+          {.ease = Ease::backOut, .delay = 0.1, .onComplete = [this, &popup] {
+               if (droppingIn.get() == &popup)
+                   droppingIn = {};
+           }});
     if (playSound)
         Sounds::playJingle(Sounds::POPUP);
     popup.onShown();
@@ -51,11 +53,13 @@ void PopupStack::showWheel(double chance, double result, std::function<void()> c
     auto& wheel = holder.add<FortuneWheel>(chance, result, [this, &holder, callback = std::move(callback)] {
         wheelTurning = false;
         callback();
-        tween(holder, 0.3, {.alpha = 0}, {.delay = 0.3, .onComplete = [&holder] { holder.removeFromParent(); }});
+        tween(holder, 0.3, {.alpha = 0},
+              {.delay = 0.3, .onComplete = [&holder] { holder.removeFromParent(); }});
     });
     wheel.setPosition(GameContext::WIDTH / 2.0, GameContext::HEIGHT / 2.0);
     wheel.setScale(0);
-    tween(wheel, 0.4, {.scale = 1}, {.ease = Ease::backOut, .delay = 0.5, .onComplete = [&wheel] { wheel.spin(); }});
+    tween(wheel, 0.4, {.scale = 1},
+          {.ease = Ease::backOut, .delay = 0.5, .onComplete = [&wheel] { wheel.spin(); }});
 }
 
 void PopupStack::dim() {

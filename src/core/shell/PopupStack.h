@@ -4,8 +4,8 @@
 
 namespace brisfolk {
 
-/// The popups that are shown, with the overlay that dims the game under them. The fortune wheel lies between the
-/// two.
+/// The popups that are shown, with the overlay that dims the game under them. The fortune wheel lies between
+/// the two.
 class PopupStack : public Sprite {
 public:
     PopupStack();

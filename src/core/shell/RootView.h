@@ -13,8 +13,8 @@ class PopupStack;
 class ScreenNavigator;
 class Spotlight;
 
-/// Every view of one life, in their layers, and what they ask of one another. A restart replaces it as a whole, so
-/// that no popup, lock, spotlight or tween outlasts its life.
+/// Every view of one life, in their layers, and what they ask of one another. A restart replaces it as a
+/// whole, so that no popup, lock, spotlight or tween outlasts its life.
 class RootView : public Sprite, public Shell {
 public:
     /// What the views can ask of the root object.

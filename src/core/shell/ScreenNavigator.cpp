@@ -68,7 +68,8 @@ void ScreenNavigator::open(const ScreenRequest& request, Map& map, BottomBar& bo
     shell().topBar().showNavbar();
 
     sweep->setX(GameContext::WIDTH);
-    tween(*sweep, 0.5, {.x = 0}, {.ease = Ease::expoOut, .delay = 0.3, .onComplete = [&map] { map.setVisible(false); }});
+    tween(*sweep, 0.5, {.x = 0},
+          {.ease = Ease::expoOut, .delay = 0.3, .onComplete = [&map] { map.setVisible(false); }});
 }
 
 void ScreenNavigator::close(Map& map) {
@@ -81,9 +82,9 @@ void ScreenNavigator::close(Map& map) {
     std::exchange(current, {})->setTouchable(false);
     killTweensOf(*sweep);
     tween(*sweep, 0.4, {.x = -sweep->width() - 5}, {.ease = Ease::expoOut, .onComplete = [this, &map] {
-              removeChildren();
-              map.setTouchable(true);
-          }});
+                                                        removeChildren();
+                                                        map.setTouchable(true);
+                                                    }});
 
     shell().topBar().hideNavbar();
     shell().showBottomMenu(true);

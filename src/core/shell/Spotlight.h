@@ -7,8 +7,8 @@ namespace brisfolk {
 
 class ExtTextField;
 
-/// The tutorial's spotlight: a dark layer with a round hole and a text. Touches pass through it, unless it has been
-/// asked to close on a tap.
+/// The tutorial's spotlight: a dark layer with a round hole and a text. Touches pass through it, unless it
+/// has been asked to close on a tap.
 class Spotlight : public ClickDispatcher {
 public:
     Spotlight();

@@ -64,8 +64,8 @@ public:
     virtual void showBottomMenu(bool forceShow = false) = 0;
     virtual void hideBottomMenu() = 0;
 
-    /// Asks whether to give up this life or, with the age at which it went bankrupt, says that it is over. The
-    /// popup's button starts a new career.
+    /// Asks whether to give up this life or, with the age at which it went bankrupt, says that it is over.
+    /// The popup's button starts a new career.
     virtual void offerNewCareer(std::optional<double> bankruptcyAge = std::nullopt) = 0;
     /// Builds the same life again from its record, in the language now in force.
     virtual void reload() = 0;

@@ -3,8 +3,8 @@
 #include "platform/graphics/Damage.h"
 #include "platform/graphics/FramePainter.h"
 #include "platform/graphics/Graphics.h"
-#include "platform/runtime/Device.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Device.h"
 
 namespace brisfolk {
 

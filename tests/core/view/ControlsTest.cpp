@@ -14,7 +14,8 @@ class Row : public Block {
 public:
     Row(std::string title, const Requirements& needs, Sprite& container) : Block(container) {
         requirements = needs;
-        preprepareView({.title = std::move(title), .description = "About", .btnLabel = "Do", .showHelpIcon = true});
+        preprepareView(
+            {.title = std::move(title), .description = "About", .btnLabel = "Do", .showHelpIcon = true});
     }
 
     using Block::cashSpan, Block::checkRequirements, Block::creditsSpan, Block::disableRequirements,

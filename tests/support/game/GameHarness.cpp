@@ -24,7 +24,8 @@ GameHarness::GameHarness(GameSetup given) : StageHarness(given.machine), setup(s
     if (setup.services)
         installServices();
     if (!setup.record.is_null()) {
-        storage.edit(Quibro::GAME_NAME, DataProxy::RECORD_KEY) = api::Utils::transformObjToSecureString(setup.record);
+        storage.edit(Quibro::GAME_NAME, DataProxy::RECORD_KEY) =
+            api::Utils::transformObjToSecureString(setup.record);
         storage.flush();
     }
     if (setup.beforeBoot)
@@ -71,7 +72,9 @@ BuildingId GameHarness::openBuilding() const {
 }
 
 void GameHarness::scrollTo(std::string_view text) {
-    const auto inReach = [&] { return showsText(text) && whereIsText(text).y < GameContext::HEIGHT - BOTTOM_BAR_REACH; };
+    const auto inReach = [&] {
+        return showsText(text) && whereIsText(text).y < GameContext::HEIGHT - BOTTOM_BAR_REACH;
+    };
     const auto turn = [&](double notches) {
         turnWheel({240, 300}, notches);
         advance(300);
@@ -95,8 +98,8 @@ void GameHarness::tapInRow(std::string_view rowText, std::string_view label) {
 }
 
 bool GameHarness::showsTextWith(std::string_view part) {
-    return std::ranges::any_of(visibleTexts(),
-                               [part](const std::string& text) { return text.find(part) != std::string::npos; });
+    return std::ranges::any_of(
+        visibleTexts(), [part](const std::string& text) { return text.find(part) != std::string::npos; });
 }
 
 GameSetup GameHarness::later(double seconds) const {

@@ -24,9 +24,9 @@ struct GameSetup {
     std::function<void(StageHarness&)> beforeBoot;
 };
 
-/// The whole game, booted as the player's binary boots it and ready for the first tap: the splash has gone and
-/// whatever opens at the start has arrived. `game()`, `player()` and `shell()` answer it. The optional services are
-/// scripted, and the device is an ARM, so that analytics is sent.
+/// The whole game, booted as the player's binary boots it and ready for the first tap: the splash has gone
+/// and whatever opens at the start has arrived. `game()`, `player()` and `shell()` answer it. The optional
+/// services are scripted, and the device is an ARM, so that analytics is sent.
 class GameHarness : public StageHarness {
 public:
     explicit GameHarness(GameSetup setup = {});
@@ -40,15 +40,16 @@ public:
     /// `NONE` while the map is shown.
     BuildingId openBuilding() const;
 
-    /// Turns the wheel over the open page, from its top, until the text can be seen and is clear of the bottom bar.
+    /// Turns the wheel over the open page, from its top, until the text can be seen and is clear of the
+    /// bottom bar.
     void scrollTo(std::string_view text);
     /// Scrolls to the row that shows `rowText`, and taps the `label` that is nearest to it.
     void tapInRow(std::string_view rowText, std::string_view label);
     /// Whether any visible text contains `part`.
     bool showsTextWith(std::string_view part);
 
-    /// The setup that starts this game again so many seconds later, from what is on its disk when this harness has
-    /// gone. `quit` first closes the window; without it, the harness's end is a kill.
+    /// The setup that starts this game again so many seconds later, from what is on its disk when this
+    /// harness has gone. `quit` first closes the window; without it, the harness's end is a kill.
     GameSetup later(double seconds) const;
     void quit() { loop.deactivate(); }
 

@@ -25,9 +25,16 @@ Json newcomer(const Json& changes) {
 }
 
 Json settled(const Json& changes) {
-    const Json life = {{"initTime", NOW - 3600}, {"progress", 18},      {"xp", 1000},   {"cash", 1000},
-                       {"eduLevel", 2},          {"position", "a|2|0"}, {"salary", 1.5}, {"tops", 1},
-                       {"itemTop", 1},           {"investments", {5, 0, 0, 0, 0, 0, 0, 0}}};
+    const Json life = {{"initTime", NOW - 3600},
+                       {"progress", 18},
+                       {"xp", 1000},
+                       {"cash", 1000},
+                       {"eduLevel", 2},
+                       {"position", "a|2|0"},
+                       {"salary", 1.5},
+                       {"tops", 1},
+                       {"itemTop", 1},
+                       {"investments", {5, 0, 0, 0, 0, 0, 0, 0}}};
     return with(newcomer(life), changes);
 }
 
@@ -49,7 +56,8 @@ Json late(const Json& changes) {
     })");
     life["initTime"] = NOW - 21 * 86400;
     life["workers"] = {working(worker("Oliver Washington", 0.42, 9800, 120), 2750),
-                       working(worker("Amy Lee", 0.3, 2400, 60), -30), worker("Maximilian Richardson", 1.15, 61500, 480)};
+                       working(worker("Amy Lee", 0.3, 2400, 60), -30),
+                       worker("Maximilian Richardson", 1.15, 61500, 480)};
     return with(newcomer(life), changes);
 }
 
