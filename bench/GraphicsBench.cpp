@@ -78,10 +78,13 @@ void prepareLibrary(benchmark::State& state) {
     for ([[maybe_unused]] auto turn : state) {
         StageHarness harness({.size = {width, width * 854 / 480}});
         installDevice<Rasterizer, CairoRasterizer>();
+        const auto start = std::chrono::steady_clock::now();
         prepareAssets(harness);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
-BENCHMARK(prepareLibrary)->Arg(480)->Arg(1080)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(prepareLibrary)->Arg(480)->Arg(1080)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 /// One frame of a moving page: without the driver's share of the work, and with all of it.
 void scrollSixtyRows(benchmark::State& state, bool drawn) {

@@ -2,10 +2,10 @@
 
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
-#include "platform/linux/graphics/CairoRasterizer.h"
 #include "platform/linux/graphics/GlGraphics.h"
 #include "platform/linux/graphics/Png.h"
 #include "platform/linux/window/Window.h"
+#include "support/TestRasterizer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,23 +26,13 @@ void openOffscreenContext() {
         new Window(WindowSize{1, 1}, Window::Place::OFFSCREEN);
 }
 
-/// Finishes its background work before it returns, so that every run takes the same number of frames.
-class PromptRasterizer : public CairoRasterizer {
-public:
-    std::future<void> runInBackground(std::vector<Job> jobs) override {
-        std::future<void> work = CairoRasterizer::runInBackground(std::move(jobs));
-        work.wait();
-        return work;
-    }
-};
-
 } // namespace
 
 StageHarness::StageHarness(const HarnessSetup& setup)
     : chance(installDevice<RandomSource, SeededRandom>(setup.seed)),
       storage(installDevice<Storage, MemoryStorage>(setup.disk)), stage(setup.size.width, setup.size.height) {
     openOffscreenContext();
-    installDevice<Rasterizer, PromptRasterizer>();
+    installDevice<Rasterizer, TestRasterizer>();
     installDevice<Graphics, GlGraphics>();
 }
 
