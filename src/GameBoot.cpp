@@ -5,6 +5,7 @@
 #include "api/Console.h"
 #include "core/Game.h"
 #include "core/utils/Assets.h"
+#include "core/view/standins/StandInViews.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Arithmetic.h"
 #include "platform/services/CrashReporter.h"
@@ -14,6 +15,7 @@ namespace brisfolk {
 GameBoot::GameBoot(Stage& stage) : stage(stage) {
     if (auto* reporter = optionalDevice<CrashReporter>(); reporter && Quibro::isMobile())
         reporter->start(BuildSettings::CRASH_REPORT_KEY, Game::VERSION);
+    installDevice<StandInScreens, StandInViews>(stage);
     fixCanvas();
 
     // The library is the longest part of the start, so its threads go first.
