@@ -17,8 +17,13 @@ namespace brisfolk {
 namespace {
 
 constexpr double REFILL_SECONDS = 0.6;
-/// Readings can be hours apart, after a pause or at full energy; the ring must not take as long to follow.
-constexpr double LONGEST_GLIDE_SECONDS = 3;
+
+/// The ring takes as long over a step as it had to wait for it. But readings can be hours apart, at full
+/// energy or across a pause, and the ring would then show the old amount for hours more.
+double glideSeconds(double secondsWaited) {
+    const double secondsPerUnit = 1 / player().getRegenerationPerSecond();
+    return secondsWaited > 2 * secondsPerUnit + 1 ? REFILL_SECONDS : secondsWaited;
+}
 
 void startPulse(DisplayObject& object, double delay) {
     tween(object, 0.7, {.alpha = 0.6},
@@ -43,7 +48,7 @@ EnergyGauge::EnergyGauge(WorkButton& workBtn)
 
 void EnergyGauge::update() {
     const double now = runTimer();
-    double seconds = std::min((now - energyUpdateTime.value_or(now)) / 1000, LONGEST_GLIDE_SECONDS);
+    double seconds = glideSeconds((now - energyUpdateTime.value_or(now)) / 1000);
     energyUpdateTime = now;
 
     if (std::exchange(energyRefilled, false)) {
