@@ -18,14 +18,16 @@ Json earner(Json changes = Json::object()) {
 
 class Lives : public GameTest {
 protected:
-    /// Ticks are taken out from the top: first the challenges, then the tutorial.
     void startNewCareer(bool keepChallenges, bool keepTutorial) {
         shell().offerNewCareer();
         app->settle();
-        if (keepTutorial)
-            app->tapImage("checkbox_checked", 1);
+        const auto untick = [&](const std::string& question) {
+            app->tap({app->whereIsImage("checkbox_checked").x, app->whereIsText(question).y});
+        };
         if (keepChallenges)
-            app->tapImage("checkbox_checked", 0);
+            untick(Texts::POPUP_RESTART_DESC_1);
+        if (keepTutorial)
+            untick(Texts::POPUP_RESTART_DESC_2);
         app->tapText(Texts::BUTTON_YES);
     }
 
