@@ -18,7 +18,7 @@ constexpr Point PLATE{1, 1};
 constexpr double PLATE_SCALE = 0.6;
 constexpr double PLATE_PADDING = 30;
 
-constexpr Point LEVEL_CENTER{89, 73};
+constexpr Point LEVEL_CENTER{85, 73};
 constexpr Rect TRACK{101, 0, 380, 5};
 constexpr Color TRACK_COLOR = 0x676564;
 

@@ -26,7 +26,7 @@ namespace {
 constexpr Point ICON{7, 10};
 constexpr double TEXT_RIGHT = 115;
 constexpr double COUNTER_MIDDLE = 22;
-constexpr double COUNTER_WIDTH = 83;
+constexpr double COUNTER_WIDTH = 80;
 constexpr double LINE_MIDDLE = 54;
 constexpr double LINE_WIDTH = 100;
 constexpr double ZERO_ALPHA = 0.3;

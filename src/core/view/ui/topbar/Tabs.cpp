@@ -84,7 +84,7 @@ void Tabs::addTouchArea(int index) {
 void Tabs::addPadlock(int index) {
     auto& padlock = add<ExtImage>(Textures::PADLOCK, true, true);
     padlock.setScale(0.5);
-    padlock.setPosition(titles[index]->bounds().right() + 11, HEIGHT / 2.0);
+    padlock.setPosition(titles[index]->bounds().right() + GAP / 2, HEIGHT / 2.0);
     padlock.addListener(*screen.getSections()[index], Section::UNLOCKED, [this, index, &padlock] {
         padlock.removeFromParent();
         onUnlocked(index);

@@ -1,0 +1,206 @@
+#include "core/view/ui/components/Avatar.h"
+
+#include "core/utils/LocalStorage.h"
+#include "core/view/popups/AvatarCreationPopup.h"
+#include "core/view/ui/TopBar.h"
+#include "core/view/ui/components/Slider.h"
+#include "platform/graphics/BitmapOps.h"
+#include "support/ScriptedCameras.h"
+#include "support/game/GameTest.h"
+
+namespace brisfolk {
+namespace {
+
+class AvatarTest : public GameTest {
+protected:
+    void startWithCamera() {
+        start();
+        cameras = &installDevice<Cameras, ScriptedCameras>();
+    }
+    /// Dark on the sensor's left, light on its right.
+    void pointCamera() {
+        Bitmap picture(800, 480, {90, 80, 70, 255});
+        drawOver(picture, Bitmap(400, 480, {170, 150, 130, 255}), 400, 0);
+        cameras->picture = picture;
+        app->advance(150);
+    }
+    void slideTo(int percent) {
+        const Point left = app->findAll<Slider>().at(0)->localToGlobal({50, 50});
+        app->drag(app->whereIsImage("round_button"), left + Point{3.4 * (percent + 0.5), 0});
+    }
+    void takePhoto(int threshold) {
+        app->tapImage("camera_icon");
+        pointCamera();
+        app->tapText(Texts::BUTTON_CONTINUE);
+        slideTo(threshold);
+        app->tapText(Texts::BUTTON_CONTINUE);
+    }
+    void saveWith(const std::string& label) {
+        app->tapText(label);
+        app->settle();
+    }
+
+    bool showsPhoto() { return !app->findAll<PhotoFace>().empty(); }
+    static Bitmap savedPhoto() {
+        const FacePhoto photo = LocalStorage::getPhoto(data().face).value();
+        return fromArgb(photo.pixels, photo.width, photo.height);
+    }
+    static Json lookOf(Json record) {
+        record.erase("history");
+        return record;
+    }
+
+    ScriptedCameras* cameras = nullptr;
+};
+
+TEST_F(AvatarTest, SavesTheDefaultLookOnceAndCannotBeDismissed) {
+    start();
+    app->tap({5, 5});
+    app->pressKey(Key::BACK);
+    app->settle();
+    EXPECT_TRUE(LocalStorage::getStore().empty());
+
+    const Point button = app->whereIsText(Texts::BUTTON_CONTINUE);
+    app->tap(button);
+    app->tap(button);
+    app->settle();
+    ASSERT_EQ(LocalStorage::getStore().size(), 1u);
+    EXPECT_EQ(lookOf(LocalStorage::getStore()[0]),
+              Json({{"_", true}, {"sex", "m"}, {"skin", 30}, {"face", "default"}, {"generation", 0}}));
+    EXPECT_TRUE(app->findAll<AvatarCreationPopup>().empty());
+    EXPECT_TRUE(app->showsImage("mf2"));
+}
+
+TEST_F(AvatarTest, TheChosenSexAndToneSurviveAKill) {
+    start();
+    app->tapImage("male_icon");
+    slideTo(0);
+    EXPECT_TRUE(app->showsImage("female_icon"));
+    EXPECT_TRUE(app->showsImage("fb0"));
+    EXPECT_EQ(data().sex, Sex::NONE);
+    saveWith(Texts::BUTTON_CONTINUE);
+
+    killAndReopenAfter(10);
+    EXPECT_EQ(data().sex, Sex::FEMALE);
+    EXPECT_EQ(data().skin, 0);
+    EXPECT_TRUE(app->showsImage("ff2"));
+}
+
+TEST_F(AvatarTest, APhotoGoesFromTheFirstFrameToTheTopBarOfTheNextStart) {
+    startWithCamera();
+    app->tapImage("camera_icon");
+    EXPECT_EQ(cameras->mode, (CameraMode{800, 480, 10}));
+    EXPECT_TRUE(app->showsText(Texts::UTIL_TRESHOLD));
+    EXPECT_FALSE(app->showsImage("mf2"));
+    EXPECT_FALSE(app->showsImage("mt0"));
+
+    // There is nothing to freeze yet.
+    app->advance(300);
+    app->tapText(Texts::BUTTON_CONTINUE);
+    EXPECT_TRUE(cameras->inUse());
+    pointCamera();
+    EXPECT_TRUE(showsPhoto());
+
+    app->tapText(Texts::BUTTON_CONTINUE);
+    EXPECT_FALSE(cameras->inUse());
+    EXPECT_TRUE(app->showsImage("mt0"));
+    slideTo(50);
+    app->tapText(Texts::BUTTON_CONTINUE);
+    slideTo(80);
+    const std::string key = std::to_string(std::llround(app->time.wallClock() / 1000));
+    saveWith(Texts::BUTTON_SAVE);
+    EXPECT_NEAR(std::stod(data().face), std::stod(key), 1);
+    EXPECT_EQ(data().skin, 80);
+    EXPECT_TRUE(showsPhoto());
+
+    killAndReopenAfter(60);
+    const auto faces = app->findAll<PhotoFace>();
+    ASSERT_EQ(faces.size(), 1u);
+    EXPECT_TRUE(shell().topBar().contains(*faces[0]));
+    EXPECT_FALSE(app->showsImage("mf2"));
+
+    const Bitmap photo = savedPhoto();
+    ASSERT_EQ(photo.height, 240);
+    const Pixel left = photo.at(photo.width / 2 - 10, 120);
+    const Pixel right = photo.at(photo.width / 2 + 10, 120);
+    EXPECT_GT(left.r - right.r, 170 - 90) << "mirrored, and with more contrast";
+    EXPECT_LT(left.r - left.b, 170 - 130) << "with less colour";
+    EXPECT_EQ(left.a, 255);
+    EXPECT_THAT(photo.at(12, 120).a, testing::AllOf(testing::Gt(0), testing::Lt(200))) << "soft at the edge";
+    EXPECT_EQ(photo.at(0, 0).a, 0);
+}
+
+TEST_F(AvatarTest, ThePhotoIsSavedAtTheLastThreshold) {
+    const auto brightnessAt = [this](int threshold) {
+        startWithCamera();
+        takePhoto(threshold);
+        saveWith(Texts::BUTTON_SAVE);
+        return savedPhoto().at(60, 120).g;
+    };
+    EXPECT_GT(brightnessAt(60), brightnessAt(30) + 50);
+}
+
+TEST_F(AvatarTest, GoingBackDiscardsThePhotoAndGivesUpTheCamera) {
+    startWithCamera();
+    app->tapImage("camera_icon");
+    pointCamera();
+    app->tapImage("back_icon");
+    EXPECT_FALSE(cameras->inUse());
+
+    takePhoto(50);
+    app->tapImage("back_icon");
+    EXPECT_FALSE(showsPhoto());
+    EXPECT_TRUE(app->showsImage("mf2"));
+    saveWith(Texts::BUTTON_SAVE);
+    EXPECT_EQ(data().face, "default");
+    EXPECT_EQ(data().skin, 30);
+    EXPECT_TRUE(LocalStorage::getproperty("_"));
+}
+
+TEST_F(AvatarTest, NoCameraOrNoPermissionIsExplainedAndALateAnswerIsHarmless) {
+    startWithCamera();
+    const auto expectApology = [this] {
+        app->settle();
+        ASSERT_TRUE(app->showsText(Texts::POPUP_NO_CAMERA));
+        app->tapImage("close_button");
+        app->settle();
+    };
+    cameras->positions.clear();
+    app->tapImage("camera_icon");
+    expectApology();
+
+    cameras->positions = {Cameras::Position::FRONT};
+    cameras->granted = false;
+    app->tapImage("camera_icon");
+    cameras->answerPermission(false);
+    expectApology();
+
+    app->tapImage("camera_icon");
+    app->tapText(Texts::BUTTON_CONTINUE);
+    cameras->answerPermission(true);
+    EXPECT_FALSE(cameras->inUse());
+    EXPECT_EQ(data().face, "default");
+}
+
+TEST_F(AvatarTest, AMissingPhotoOrLifeRecordShowsTheDrawnFace) {
+    start(Saves::settled({{"face", "1700000000"}}));
+    EXPECT_TRUE(app->showsImage("mf2"));
+
+    LocalStorage::openRecordWithPhoto("7", {1, 1, {255, 9, 9, 9}});
+    LocalStorage::setproperty("_", true, true);
+    const auto hasPhoto = [this](const char* face, int index) {
+        auto& figure = app->stage.add<Avatar>(Sex::FEMALE, face, 0, 0, 0, 0, index);
+        figure.setPosition(240, 400);
+        const bool photo = showsPhoto();
+        EXPECT_NE(app->showsImage("ff2"), photo);
+        figure.removeFromParent();
+        return photo;
+    };
+    EXPECT_TRUE(hasPhoto("7", 1));
+    EXPECT_FALSE(hasPhoto("7", 0));
+    EXPECT_FALSE(hasPhoto("8", 1));
+    EXPECT_FALSE(hasPhoto("7", 5));
+}
+
+} // namespace
+} // namespace brisfolk
