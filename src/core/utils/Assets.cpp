@@ -27,7 +27,7 @@ constexpr double NEW_FIGURE_ZOOM = 2.5;
 
 constexpr std::array<std::string_view, 7> BUILDINGS{
     "stock", "office", "university", "hall_of_fame", "shop", "employment_agency", "bank"};
-constexpr double BLUR_RADIUS = 4;
+constexpr double BLUR_RADIUS = 2;
 constexpr double BLUR_MARGIN = 12;
 
 /// The town is scaled so that the map is two screens high.

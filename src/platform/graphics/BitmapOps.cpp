@@ -84,8 +84,14 @@ Bitmap cropped(const Bitmap& source, int x, int y, int width, int height) {
 }
 
 Bitmap extruded(const Bitmap& source) {
-    return generate(source.width + 2, source.height + 2,
-                    [&](int x, int y) { return nearestPixel(source, x - 1, y - 1); });
+    Bitmap result(source.width + 2, source.height + 2);
+    for (int y = 0; y < result.height; ++y) {
+        const Pixel* row = source.pixels.data() + std::clamp(y - 1, 0, source.height - 1) * source.width;
+        result.at(0, y) = row[0];
+        std::copy_n(row, source.width, &result.at(1, y));
+        result.at(result.width - 1, y) = row[source.width - 1];
+    }
+    return result;
 }
 
 Bitmap halved(const Bitmap& source) {

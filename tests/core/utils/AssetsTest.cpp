@@ -100,7 +100,7 @@ TEST_F(AssetsTest, ALockedBuildingIsBlurredWithinAMargin) {
     const Texture& blurred = assets().getTexture("hall_of_fame_blured");
     EXPECT_EQ(Point(blurred.width, blurred.height), Point(sharp.width + 24, sharp.height + 24));
     EXPECT_GT(sharpness(pictureOf(sharp)), 150);
-    EXPECT_LT(sharpness(pictureOf(blurred)), 40);
+    EXPECT_LT(sharpness(pictureOf(blurred)), 60);
 }
 
 using DrawingsTest = DisplayTest;

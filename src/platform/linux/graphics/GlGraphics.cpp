@@ -1,6 +1,9 @@
 #include "platform/linux/graphics/GlGraphics.h"
 
+#include <GLES2/gl2ext.h>
+
 #include <cstddef>
+#include <cstring>
 
 namespace brisfolk {
 namespace {
@@ -9,6 +12,13 @@ void describeAttribute(GLuint attribute, GLint count, GLenum type, std::size_t o
     glEnableVertexAttribArray(attribute);
     glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offset));
+}
+
+/// Windows keep blue first. From a picture that does too, presenting is a plain copy, at a quarter of the
+/// cost.
+GLenum windowChannelOrder() {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888") ? GL_BGRA_EXT : GL_RGBA;
 }
 
 void setBlending(Blending blending) {
@@ -51,7 +61,8 @@ std::shared_ptr<TexturePage> GlGraphics::createPage(int width, int height) {
 
 GlPage& GlGraphics::layer(std::size_t index) {
     while (layers.size() <= index)
-        layers.push_back(std::make_unique<GlPage>(screen.width(), screen.height(), life));
+        layers.push_back(
+            std::make_unique<GlPage>(screen.width(), screen.height(), life, windowChannelOrder()));
     return *layers[index];
 }
 

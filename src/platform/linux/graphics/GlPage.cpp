@@ -2,11 +2,12 @@
 
 namespace brisfolk {
 
-GlPage::GlPage(int width, int height, std::weak_ptr<const void> context)
+GlPage::GlPage(int width, int height, std::weak_ptr<const void> context, GLenum channelOrder)
     : TexturePage(width, height), context(std::move(context)) {
     glGenTextures(1, &texture);
     bindTexture(0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(channelOrder), width, height, 0, channelOrder,
+                 GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

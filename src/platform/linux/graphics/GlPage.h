@@ -9,7 +9,8 @@ namespace brisfolk {
 /// A GL texture, which can also be drawn on. Once `context` has expired it calls GL no more.
 class GlPage : public TexturePage {
 public:
-    GlPage(int width, int height, std::weak_ptr<const void> context);
+    /// Only a page in the order of `Pixel` can be written to.
+    GlPage(int width, int height, std::weak_ptr<const void> context, GLenum channelOrder = GL_RGBA);
     GlPage(const GlPage&) = delete;
     GlPage& operator=(const GlPage&) = delete;
     ~GlPage() override;
