@@ -23,6 +23,9 @@ struct Worker {
     double currentIncome = 0;
     double currentTime = 0;
 
+    /// One to five, for how many times over the worker earns their cost.
+    std::string stars() const;
+
     bool operator==(const Worker&) const = default;
 };
 
@@ -40,6 +43,9 @@ struct Manager {
         const auto found = std::ranges::find(skills, skill);
         return found == skills.end() ? 0 : params[found - skills.begin()];
     }
+
+    /// A line for each skill.
+    std::string describeSkills() const;
 
     bool operator==(const Manager&) const = default;
 };

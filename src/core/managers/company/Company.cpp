@@ -1,6 +1,7 @@
 #include "core/managers/company/Company.h"
 
 #include "core/Player.h"
+#include "core/utils/Clock.h"
 #include "core/utils/GameContext.h"
 
 namespace brisfolk {
@@ -60,6 +61,19 @@ std::optional<Research> Company::findStartableResearch() {
 
 Addition Company::toAddition(const ResearchPrize& prize) {
     return add(fieldOf(prize.kind), prize.amount);
+}
+
+void Company::startResearch(const Research& research) {
+    player().setAndChange({set(&Data::researchActive, true), set(&Data::researchFinished, false),
+                           set(&Data::researchReadyTime, game().clock().getCurrentTime() + research.time),
+                           set(&Data::companyType, research.companyType),
+                           set(&Data::companyLevel, research.companyLevel)});
+}
+
+void Company::claimResearch(const Research& research) {
+    if (getStatus(research) == ResearchStatus::READY)
+        player().setAndChange({set(&Data::researchActive, false), set(&Data::researchFinished, false)},
+                              {toAddition(research.prize), add(&Data::companyLevel, 1)});
 }
 
 bool Company::isLocked() {

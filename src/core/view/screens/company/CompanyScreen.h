@@ -4,10 +4,10 @@
 
 namespace brisfolk {
 
-// TODO: build this view.
+/// The office: the company's research, and its staff once there is a place for a worker.
 class CompanyScreen : public Screen {
 public:
-    CompanyScreen() : Screen(BuildingId::OFFICE) {}
+    CompanyScreen();
 };
 
 } // namespace brisfolk

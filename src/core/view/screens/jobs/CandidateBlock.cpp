@@ -3,6 +3,7 @@
 #include "core/Player.h"
 #include "core/data/Texts.h"
 #include "core/managers/career/JobsAndEducation.h"
+#include "core/managers/company/Workforce.h"
 #include "core/utils/GameContext.h"
 #include "core/utils/NumParser.h"
 #include "core/view/popups/GenericPopup.h"
@@ -10,27 +11,13 @@
 namespace brisfolk {
 namespace {
 
-/// The ratings that each add a star to the first.
-constexpr std::array STAR_RATINGS{1.5, 2.0, 2.5, 3.0};
-
 std::string titleOf(const CV& cv) {
-    if (cv.isManager())
-        return cv.name + " ";
-    const auto stars =
-        1 + std::ranges::count_if(STAR_RATINGS, [&](double least) { return cv.rating() >= least; });
-    return cv.name + " " + std::string(stars, '*');
+    return cv.name + " " + (cv.isManager() ? "" : cv.toWorker().stars());
 }
 
 std::string describeWorker(const CV& cv) {
     return NumParser::parse(cv.income, true) + "  " + Texts::UTIL_IN + " " +
            NumParser::parseTime(cv.time, true) + "   ($" + NumParser::parse(cv.incomePerS()) + "/s)";
-}
-
-std::string describeManager(const CV& cv) {
-    std::string lines;
-    for (std::size_t index = 0; index < cv.skills.size(); ++index)
-        lines += (index > 0 ? "\n" : "") + ManagerSkills::getDesc(cv.skills[index], cv.params[index]);
-    return lines;
 }
 
 template <class Employee>
@@ -45,7 +32,7 @@ void employ(std::vector<Employee> Data::*field, Employee employee) {
 CandidateBlock::CandidateBlock(CV data, Sprite& container) : Block(container), cv(std::move(data)) {
     requirements = {.cash = cv.loss, .pers = true};
     preprepareView({.title = titleOf(cv),
-                    .description = cv.isManager() ? describeManager(cv) : describeWorker(cv),
+                    .description = cv.isManager() ? cv.toManager().describeSkills() : describeWorker(cv),
                     .btnLabel = Texts::BUTTON_HIRE,
                     .showHelpIcon = true});
     // The tag only informs: nobody is too expensive to hire.
@@ -62,10 +49,7 @@ void CandidateBlock::disable() {
 }
 
 bool CandidateBlock::hasFreePlace() const {
-    // A company can be over its limit, once a manager who added places has been fired.
-    const Data& data = player().data();
-    return cv.isManager() ? std::ssize(data.managers) < data.managerSlot
-                          : std::ssize(data.workers) < player().getTotalSlots();
+    return cv.isManager() ? Workforce::hasFreeManagerSlot() : Workforce::hasFreeWorkerSlot();
 }
 
 void CandidateBlock::onProceedBtn() {

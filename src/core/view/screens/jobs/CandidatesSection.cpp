@@ -14,7 +14,7 @@
 namespace brisfolk {
 namespace {
 
-constexpr int FIRST_ROW_Y = Style::BLOCK_MARGIN_TOP + CandidatesHeaderGroup::HEIGHT;
+constexpr int FIRST_ROW_Y = Style::BLOCK_MARGIN_TOP + HeaderGroup::HEIGHT + Style::BLOCK_SEPARATION;
 
 } // namespace
 

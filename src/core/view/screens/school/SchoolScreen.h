@@ -4,10 +4,10 @@
 
 namespace brisfolk {
 
-// TODO: build this view.
+/// The university: one page of courses.
 class SchoolScreen : public Screen {
 public:
-    SchoolScreen() : Screen(BuildingId::UNIVERSITY) {}
+    SchoolScreen();
 };
 
 } // namespace brisfolk

@@ -1,0 +1,58 @@
+#include "Scenes.h"
+
+namespace brisfolk {
+namespace {
+
+void shootPage(Studio& studio, const std::string& name, const Json& record, BuildingId building,
+               int section = 0) {
+    studio.start(record).open(building, section);
+    studio.shoot(name);
+}
+
+const Scene UNIVERSITY("university", [](Studio& studio) {
+    const auto shoot = [&](const std::string& name, const Json& record) {
+        shootPage(studio, "university-" + name, record, BuildingId::UNIVERSITY);
+    };
+    shoot("early", Saves::settled());
+    shoot("running",
+          Saves::settled({{"eduLevel", 2}, {"eduActive", true}, {"eduReadyTime", Saves::NOW + 70}}));
+    shoot("branches", Saves::settled({{"eduLevel", 4}}));
+    shoot("late", Saves::late({{"eduType", "e"},
+                               {"position", "e|4|0"},
+                               {"eduLevel", 6},
+                               {"eduActive", true},
+                               {"eduReadyTime", Saves::NOW + 200'000}}));
+});
+
+const Scene RESEARCH("research", [](Studio& studio) {
+    const auto shoot = [&](const std::string& name, const Json& record) {
+        shootPage(studio, "research-" + name, record, BuildingId::OFFICE, 1);
+    };
+    shoot("early", Saves::settled({{"eduLevel", 4}}));
+    shoot("branches", Saves::late({{"companyLevel", 3}}));
+    shoot("running", Saves::late({{"researchActive", true}, {"researchReadyTime", Saves::NOW + 100'000}}));
+
+    GameHarness& app =
+        studio.start(Saves::late({{"researchActive", true}, {"researchReadyTime", Saves::NOW - 5}}));
+    app.open(BuildingId::OFFICE, 1);
+    studio.shoot("research-ready");
+    app.tapText(Texts::BUTTON_CLAIM_REWARD);
+    app.settle();
+    studio.shoot("popup-research-reward");
+});
+
+const Scene STAFF("staff", [](Studio& studio) {
+    shootPage(studio, "staff-early",
+              Saves::settled({{"eduLevel", 4}, {"companyLevel", 1}, {"workerSlot", 1}}), BuildingId::OFFICE,
+              2);
+
+    GameHarness& app = studio.start(Saves::late());
+    app.open(BuildingId::OFFICE, 2);
+    studio.shoot("staff-late");
+    app.tapImage("remove_button");
+    app.settle();
+    studio.shoot("popup-fire");
+});
+
+} // namespace
+} // namespace brisfolk
