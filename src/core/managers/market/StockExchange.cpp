@@ -48,12 +48,24 @@ double StockExchange::getLevelCost(int level) {
     return std::pow(2, level) * 100 * (level + 1) * (2 * (level / 4) + 1);
 }
 
+int StockExchange::getUnlockTier(int id) {
+    constexpr int LAST_COMPANY_TIER = FIRST_RESOURCE - 1 - INITIAL_COMPANIES;
+    return id < FIRST_RESOURCE ? id - INITIAL_COMPANIES
+                               : std::max(LAST_COMPANY_TIER, id - 2 * INITIAL_COMPANIES);
+}
+
 double StockExchange::getMaxSharesNum(int id) {
     return getMaxSharesNumOnLevel(id, player().getLevel());
 }
 
 double StockExchange::getMaxSharesNumOnLevel(int id, int level) {
     return std::floor((16.0 - id) * (12 - id) * 2 * (1 + level) * (1 + level) * (20 + level) / 20);
+}
+
+double StockExchange::getBuyableSharesNum(int id, double price) {
+    const Data& data = player().data();
+    return std::max(0.0,
+                    std::floor(std::min(data.cash() / price, getMaxSharesNum(id) - data.securities[id])));
 }
 
 int StockExchange::getTimeToNextUpdate(bool miliseconds) {

@@ -45,9 +45,14 @@ public:
 
     /// The price of the next unlock when `level` have been bought.
     static double getLevelCost(int level);
+    /// A share can be traded once more unlocks than this have been bought. The last company brings the first
+    /// resources with it.
+    static int getUnlockTier(int id);
     /// The most shares of one stock that a player may hold; always whole.
     static double getMaxSharesNum(int id);
     static double getMaxSharesNumOnLevel(int id, int level);
+    /// The most that both the player's cash and their limit allow them to buy at that price; never negative.
+    static double getBuyableSharesNum(int id, double price);
 
     /// Rounded up, and a whole interval at the very moment of an update.
     static int getTimeToNextUpdate(bool miliseconds = false);

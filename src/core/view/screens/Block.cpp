@@ -82,7 +82,7 @@ void Block::addTags() {
     checkRequirements();
     if (requireLevel)
         addListener(player().data(), Data::LEVEL, &Block::checkRequirements);
-    if (requirePrestige)
+    if (requirements.prestige)
         for (const EventType<> type : Requirements::prestigeEvents())
             addListener(player().data(), type, &Block::checkRequirements);
 }

@@ -29,7 +29,7 @@ public:
 
     /// Pages that are out of view are neither drawn nor touched.
     void show();
-    void hide();
+    virtual void hide();
     void enableSwipe();
     void disableSwipe();
 

@@ -4,10 +4,11 @@
 
 namespace brisfolk {
 
-// TODO: build this view.
+/// The bank: the offline account, the investments and the loans. It opens on the page that most wants the
+/// player's attention.
 class BankScreen : public Screen {
 public:
-    BankScreen() : Screen(BuildingId::BANK) {}
+    BankScreen();
 };
 
 } // namespace brisfolk

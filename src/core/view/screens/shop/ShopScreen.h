@@ -4,10 +4,10 @@
 
 namespace brisfolk {
 
-// TODO: build this view.
+/// The shopping centre, where cash buys prestige: a grid of clothes and a page of luxuries.
 class ShopScreen : public Screen {
 public:
-    ShopScreen() : Screen(BuildingId::SHOPPING_CENTRE) {}
+    ShopScreen();
 };
 
 } // namespace brisfolk

@@ -4,10 +4,10 @@
 
 namespace brisfolk {
 
-// TODO: build this view.
+/// The stock exchange: a page of companies and, once they are all unlocked, a page of resources.
 class StockScreen : public Screen {
 public:
-    StockScreen() : Screen(BuildingId::STOCK_EXCHANGE) {}
+    StockScreen();
 };
 
 } // namespace brisfolk

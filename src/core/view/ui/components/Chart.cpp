@@ -1,0 +1,50 @@
+#include "core/view/ui/components/Chart.h"
+
+#include "core/data/Style.h"
+#include "platform/graphics/Graphics.h"
+
+namespace brisfolk {
+
+Chart::Chart(int id, int periodLength) : id(id) {
+    setTouchable(false);
+    update(periodLength);
+}
+
+void Chart::update(int periodLength) {
+    prices = StockExchange::getCompanyPriceHistory(id, periodLength);
+    texture.reset();
+    invalidate();
+}
+
+double Chart::depthOf(double price) const {
+    return (1 - (price - prices.min) / (prices.max - prices.min)) * HEIGHT;
+}
+
+void Chart::paint(Painter& painter, const PaintState& state) const {
+    const Rect screen{0, 0, GameContext::WIDTH * GameContext::SCALE,
+                      GameContext::HEIGHT * GameContext::SCALE};
+    if (state.transform.apply(localBounds()).intersected(screen).empty())
+        return;
+    if (!texture)
+        texture = drawTexture();
+    painter.draw(state, localBounds(), *texture, localBounds(), WHITE);
+}
+
+Texture Chart::drawTexture() const {
+    const double step = WIDTH / static_cast<double>(prices.history.size() - 1);
+    std::vector<Point> curve;
+    for (const double price : prices.history)
+        curve.push_back({step * static_cast<double>(curve.size()), depthOf(price)});
+
+    std::vector<Point> area = curve;
+    area.insert(area.end(), {{WIDTH, HEIGHT}, {0, HEIGHT}});
+    const Brush fading({0, 0}, {0, HEIGHT},
+                       {{80 / 255.0, Style::COLOR_ACTIVE, 0.8}, {1, Style::COLOR_ACTIVE, 0}});
+
+    VectorDrawing drawing(WIDTH, HEIGHT);
+    drawing.fillPolygon(std::move(area), fading);
+    drawing.drawLine(std::move(curve), 1, Style::COLOR_ACTIVE_DARK_INTENSE);
+    return makeTexture(drawing, GameContext::SCALE);
+}
+
+} // namespace brisfolk
