@@ -69,11 +69,8 @@ void Building::showPicture() {
     img->centerPivot();
     img->setColor(tint);
     addListener(*img, Button::TRIGGERED, [this] { dispatchEvent(TRIGGERED); });
-    if (_isLocked) {
-        auto& lock = add<ExtImage>(Textures::PADLOCK, true, true);
-        lock.setX(0.2 * entryOf(townLayout::buildings, _id).width);
-        lock.setAlpha(0.4);
-    }
+    if (_isLocked)
+        add<ExtImage>(Textures::PADLOCK, true, true).setAlpha(0.75);
 }
 
 } // namespace brisfolk

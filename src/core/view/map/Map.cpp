@@ -46,7 +46,6 @@ Map::Map()
     vignette.setHeight(GameContext::VIEWPORT_HEIGHT() + 10);
 
     notifications = &add<NotificationStack>();
-    notifications->setY(4);
     addListener(*notifications, NotificationStack::TAPPED, &Map::onTaskTapped);
     addListener(*notifications, NotificationStack::CHANGED, &Map::onStackChanged);
 }
@@ -162,6 +161,7 @@ void Map::removeHighlight() {
 }
 
 void Map::fadeTo(double intensity, double seconds) {
+    notifications->setShaded(intensity > DIMMED);
     tweenValue(*this, colorIntensity, seconds, intensity, {.onUpdate = [this] { applyTint(); }});
 }
 

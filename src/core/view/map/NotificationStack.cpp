@@ -6,6 +6,8 @@
 #include "core/utils/GameContext.h"
 #include "core/view/ui/components/ExtButton.h"
 #include "core/view/ui/components/ExtTextField.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/VectorDrawing.h"
 #include "platform/tween/Tween.h"
 
 #include <algorithm>
@@ -17,11 +19,29 @@ constexpr double TEXT_WIDTH = 400;
 constexpr double OLDER_SCALE = 0.7;
 /// Each notification is this much fainter than the one above.
 constexpr double FADE_STEP = 0.15;
+/// How far the shade reaches below the last text, and at most.
+constexpr double SHADE_FRINGE = 50;
+constexpr double MAX_SHADE_HEIGHT = 260;
+
+/// A dark band that fades downwards, to be stretched.
+Texture makeShade() {
+    constexpr Color INK = 0x1C2233;
+    constexpr double SIDE = 64;
+    VectorDrawing drawing(SIDE, SIDE);
+    drawing.fillPolygon(
+        {{0, 0}, {SIDE, 0}, {SIDE, SIDE}, {0, SIDE}},
+        {{0, 0}, {0, SIDE}, {{0, INK, 0.75}, {0.55, INK, 0.6}, {0.85, INK, 0.14}, {1, INK, 0}}});
+    return makeTexture(drawing, 1);
+}
 
 } // namespace
 
-NotificationStack::NotificationStack() : killBtn(&add<ExtButton>("remove_button")) {
-    killBtn->setPosition(GameContext::WIDTH - Style::CONTENT_MARGIN - killBtn->width(), 8);
+NotificationStack::NotificationStack()
+    : shade(&add<Image>(makeShade())), killBtn(&add<ExtButton>("remove_button")) {
+    shade->setWidth(GameContext::WIDTH);
+    shade->setAlpha(0);
+    shade->setTouchable(false);
+    killBtn->setPosition(GameContext::WIDTH - Style::CONTENT_MARGIN - killBtn->width(), 12);
     killBtn->setVisible(false);
     addListener(*killBtn, Button::TRIGGERED, &NotificationStack::onKillBtn);
 }
@@ -30,7 +50,7 @@ void NotificationStack::addTask(const Task& task) {
     auto& text = add<ExtTextField>("BMBL", TEXT_WIDTH);
     text.setText(task.desc);
     text.setTouchable(true);
-    text.setPosition(-TEXT_WIDTH, 30);
+    text.setPosition(-TEXT_WIDTH, 34);
     addListener(text, InputEvent::TOUCH, &NotificationStack::onTouch);
     tween(text, 0.4, {.x = 20}, {.ease = Ease::sineOut, .delay = 0.2});
 
@@ -68,8 +88,12 @@ std::optional<BuildingId> NotificationStack::topLocation() const {
     return notifications.front().task.location;
 }
 
+void NotificationStack::setShaded(bool shaded) {
+    tween(*shade, 0.2, {.alpha = shaded && !notifications.empty() ? 1 : 0});
+}
+
 void NotificationStack::layOut() {
-    double y = 17;
+    double y = 21;
     for (int index = 0; index < std::ssize(notifications); ++index) {
         ExtTextField& text = *notifications[index].obj;
         const double scale = index == 0 ? 1 : OLDER_SCALE;
@@ -77,6 +101,7 @@ void NotificationStack::layOut() {
               {.delay = 0.2});
         y += text.localBounds().height * scale + (index == 0 ? 12 : 8);
     }
+    shade->setHeight(std::min(y + SHADE_FRINGE, MAX_SHADE_HEIGHT));
     killBtn->setVisible(!notifications.empty());
     bringToFront(*killBtn);
     dispatchEvent(CHANGED);

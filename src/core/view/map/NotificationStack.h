@@ -24,6 +24,9 @@ public:
     /// A task that is not shown is passed over.
     void removeTask(const Task& task);
 
+    /// Darkens the town behind the texts, which could not be read on a map that is not dimmed.
+    void setShaded(bool shaded);
+
     /// Newest first.
     std::vector<Task> tasks() const;
     /// Where the top task leads; nothing while the stack is empty.
@@ -40,6 +43,7 @@ private:
     void onKillBtn();
 
     std::vector<Notification> notifications;
+    DisplayObject* shade;
     ExtButton* killBtn;
 };
 

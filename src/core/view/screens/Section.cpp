@@ -84,6 +84,9 @@ void Section::considerExtender() {
 }
 
 void Section::onScroll() {
+    // A page may scroll by itself while another is shown.
+    if (!_active)
+        return;
     const int position = toInt32(_scroller->scrollPosition());
     const int moved = position - prevScrollPosition;
     if (moved < -BAR_SCROLL_STEP || position > _scroller->maxScrollPosition() - BAR_END_DISTANCE)

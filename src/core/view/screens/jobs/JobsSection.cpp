@@ -22,7 +22,7 @@ public:
         auto& text = add<ExtTextField>("DSDL");
         text.setText(Texts::JOBS_REQUIRED_EDUCATION + school);
         text.fitWidth(GameContext::WIDTH - 2 * Style::CONTENT_MARGIN);
-        setChildPosition(text, Style::CONTENT_MARGIN, HEIGHT - 10 - text.height());
+        setChildPosition(text, Style::CONTENT_MARGIN, (HEIGHT - text.height()) / 2 - 1);
     }
 };
 

@@ -11,9 +11,10 @@ CreditsSpan::CreditsSpan(double amount, bool reward, Sprite& container, DisplayO
     label->setText((reward ? "+" : "") + NumParser::parse(amount, true));
     tag = &add<PriceTag>(reward ? "price_tag_blue" : "price_tag", 32 + label->width() + 26);
 
+    const double middle = getHeight() / 2;
     auto& gem = tag->add<ExtImage>(Textures::ICON_DIAMONDS, false, true);
     gem.setScale(16 / gem.height());
-    gem.setPosition(PriceTag::POINT_WIDTH + 6, getHeight() / 2);
+    gem.setPosition(PriceTag::POINT_WIDTH + 6, middle);
     setChildPosition(*label, gem.bounds().right() + 4, (getHeight() - label->height()) / 2);
 }
 
