@@ -1,8 +1,10 @@
 #include "core/view/popups/ScratchField.h"
 
+#include "core/data/TextFormats.h"
 #include "core/view/ui/components/ExtImage.h"
 #include "platform/display/Canvas.h"
 #include "platform/display/Quad.h"
+#include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
 
 #include <algorithm>
@@ -15,12 +17,24 @@ constexpr double SCRATCH_RADIUS = 25;
 constexpr double FULL_RADIUS = 250;
 constexpr double PICTURE_SHARE = 0.8;
 
+DisplayObject& addQuestionMark(Sprite& cover) {
+    TextFormat format = TextFormats::getFormat("BBBC");
+    format.size = 64;
+    auto& mark = cover.add<TextField>(format);
+    mark.setText("?");
+    mark.centerPivot();
+    mark.setPosition(ScratchField::W / 2, ScratchField::H / 2);
+    return mark;
+}
+
 } // namespace
 
 ScratchField::ScratchField() : frame(&add<Quad>(W, H)), radius(SCRATCH_RADIUS) {
     setFrame(8, 0xBBBBBB);
     add<Quad>(W, H);
-    cover = &add<Quad>(W, H, 0xCCCCCC);
+    cover = &add<Sprite>();
+    cover->add<Quad>(W, H, 0xCCCCCC);
+    questionMark = &addQuestionMark(*cover);
     scratches = &cover->setMask<Canvas>();
     cover->setMaskMode(MaskMode::OUTSIDE);
 }
@@ -55,7 +69,9 @@ void ScratchField::uncover() {
 }
 
 void ScratchField::reveal(int order) {
-    tween(*cover, 0.5, {.alpha = 0.75}, {.delay = 0.5 + order / 10.0});
+    const double delay = 0.5 + order / 10.0;
+    tween(*cover, 0.5, {.alpha = 0.75}, {.delay = delay});
+    tween(*questionMark, 0.5, {.alpha = 0}, {.delay = delay});
 }
 
 } // namespace brisfolk

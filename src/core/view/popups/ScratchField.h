@@ -31,7 +31,8 @@ private:
     void setFrame(double thickness, Color color);
 
     Quad* frame;
-    Quad* cover;
+    Sprite* cover;
+    DisplayObject* questionMark;
     Canvas* scratches;
     Point lastScratch;
     double radius;

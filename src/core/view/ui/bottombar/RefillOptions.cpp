@@ -41,8 +41,9 @@ RefillOptions::RefillOptions(EnergyGauge& gauge)
 
 void RefillOptions::start() {
     badge->setCount(player().data().refills);
-    adBtn->setIsEnabled(adsAvailable());
     update(false);
+    // The advert networks are set up after the first life has started.
+    setTimeout(*this, 0, [this] { adBtn->setIsEnabled(adsAvailable()); });
 }
 
 void RefillOptions::update(bool animated) {
