@@ -58,7 +58,7 @@ TEST_F(LotteryPopupTest, TheFirstFieldTouchedTakesOneTicketAndPaysASecondLater) 
     EXPECT_FALSE(app->showsText(Texts::BUTTON_TRY_AGAIN));
 
     app->advance(300);
-    EXPECT_EQ(app->savedRecord()["residence"], 1);
+    EXPECT_EQ(data().residence, 1);
     EXPECT_GT(data().expances, spent);
     EXPECT_TRUE(app->showsText("You won a new residence."));
 

@@ -11,7 +11,7 @@ namespace brisfolk {
 
 LocationSwitch::LocationSwitch(Map& map) : ExtButton("street_sign"), map(map) {
     centerPivot();
-    setPosition(415, GameContext::HEIGHT - 130);
+    setPosition(425, GameContext::HEIGHT - 140);
     setVisible(false);
     addListener(*this, TRIGGERED, &LocationSwitch::onTriggered);
     for (const auto luxury : {&Data::leisure, &Data::residence, &Data::vehicle})

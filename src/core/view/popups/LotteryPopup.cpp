@@ -131,7 +131,8 @@ void LotteryPopup::showResult(const Prize& prize) {
     for (ScratchField* field : fields)
         if (field != selectedField)
             field->reveal(order++);
-    descTF->setText(Texts::POPUP_LOTTERY_DESC_2 + " " + prize.desc);
+    // Some descriptions bring their own blank.
+    descTF->setText(Texts::POPUP_LOTTERY_DESC_2 + (prize.desc.starts_with(' ') ? "" : " ") + prize.desc);
     proceedBtn->setVisible(true);
 }
 
