@@ -52,7 +52,7 @@ TEST_F(ResearchPage, ALowLevelOrARunningCourseHoldsTheStartBack) {
 TEST_F(ResearchPage, TheFirstPrizeIsBookedOnceAndUnlocksTheStaffPage) {
     claim("a", 0);
     EXPECT_TRUE(app->showsTextWith("You discovered an extra worker slot. (x1)"));
-    EXPECT_EQ(app->audio.timesPlayed("success"), 1);
+    EXPECT_EQ(app->audio.timesPlayed("victory"), 1);
     EXPECT_EQ(std::ranges::count(game().progress().tasks(), TaskType::RESEARCH_READY, &Task::type), 0);
     app->tap({5, 400});
     app->settle();
@@ -79,8 +79,9 @@ TEST_F(ResearchPage, ThePrizeIsBookedAfterTheBackKeyHasRemovedTheRow) {
     app->closeScreen();
     ASSERT_EQ(app->openBuilding(), BuildingId::NONE);
     EXPECT_TRUE(app->showsTextWith("You discovered $100k"));
+    const double before = data().cash();
     app->tapText("OK");
-    EXPECT_NEAR(data().cash(), 101'000, 10);
+    EXPECT_NEAR(data().cash(), before + 100'000, 10);
     EXPECT_EQ(data().companyLevel, 3);
 }
 

@@ -17,11 +17,7 @@ const Scene UNIVERSITY("university", [](Studio& studio) {
     shoot("running",
           Saves::settled({{"eduLevel", 2}, {"eduActive", true}, {"eduReadyTime", Saves::NOW + 70}}));
     shoot("branches", Saves::settled({{"eduLevel", 4}}));
-    shoot("late", Saves::late({{"eduType", "e"},
-                               {"position", "e|4|0"},
-                               {"eduLevel", 6},
-                               {"eduActive", true},
-                               {"eduReadyTime", Saves::NOW + 200'000}}));
+    shoot("late", Saves::late({{"eduLevel", 1}, {"eduActive", true}, {"eduReadyTime", Saves::NOW + 9000}}));
 });
 
 const Scene RESEARCH("research", [](Studio& studio) {
@@ -30,7 +26,10 @@ const Scene RESEARCH("research", [](Studio& studio) {
     };
     shoot("early", Saves::settled({{"eduLevel", 4}}));
     shoot("branches", Saves::late({{"companyLevel", 3}}));
-    shoot("running", Saves::late({{"researchActive", true}, {"researchReadyTime", Saves::NOW + 100'000}}));
+    shoot("running", Saves::late({{"companyType", "f"},
+                                  {"companyLevel", 1},
+                                  {"researchActive", true},
+                                  {"researchReadyTime", Saves::NOW + 100'000}}));
 
     GameHarness& app =
         studio.start(Saves::late({{"researchActive", true}, {"researchReadyTime", Saves::NOW - 5}}));

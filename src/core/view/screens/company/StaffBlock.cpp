@@ -9,13 +9,15 @@ namespace brisfolk {
 namespace {
 
 constexpr int GAP = 6;
+/// Puts the button level with the name.
+constexpr int FIRE_BUTTON_TOP = 7;
 
 } // namespace
 
 void StaffBlock::addFireButton(const std::string& name, std::function<void()> fire) {
     auto& fireBtn = add<ExtButton>("remove_button");
     fireBtn.disableDefaultSound();
-    setChildPosition(fireBtn, Style::CONTENT_MARGIN - GAP, Style::CONTENT_MARGIN_TOP_SMALL);
+    setChildPosition(fireBtn, Style::CONTENT_MARGIN - GAP, FIRE_BUTTON_TOP);
     addListener(fireBtn, Button::TRIGGERED, [name, fire = std::move(fire)] {
         GenericPopup::confirm(Texts::POPUP_CONFIRM_FIRE + name + "?", Texts::BUTTON_YES, fire);
     });
