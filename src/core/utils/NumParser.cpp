@@ -74,6 +74,14 @@ std::string NumParser::parse(double num, bool cutZeros) {
     return trimmed(number) + SUFFIXES[std::min(groups, SUFFIXES.size()) - 1];
 }
 
+std::string NumParser::dollars(double num, bool cutZeros) {
+    return (num < 0 ? "-$" : "$") + parse(num, cutZeros);
+}
+
+std::string NumParser::twoDecimals(double num) {
+    return toFixed(std::abs(num), 2);
+}
+
 std::string NumParser::plain(double num) {
     return num == 0 ? "0" : digitsOf(num);
 }

@@ -1,5 +1,9 @@
 #include "support/game/Saves.h"
 
+#include "core/utils/LocalStorage.h"
+
+#include <cmath>
+
 namespace brisfolk::Saves {
 namespace {
 
@@ -16,6 +20,39 @@ Json working(Json worker, double secondsLeft) {
     return with(worker, {{"readyTime", NOW + secondsLeft},
                          {"currentIncome", worker["income"]},
                          {"currentTime", worker["time"].get<double>() * 60}});
+}
+
+constexpr int PHOTO_SIDE = 256;
+
+/// A brown oval.
+FacePhoto photo() {
+    FacePhoto face{PHOTO_SIDE, PHOTO_SIDE, {}};
+    for (int y = 0; y < PHOTO_SIDE; ++y) {
+        for (int x = 0; x < PHOTO_SIDE; ++x) {
+            const bool inside = std::hypot(1.3 * (2 * x - PHOTO_SIDE), 2 * y - PHOTO_SIDE) < PHOTO_SIDE;
+            face.pixels.insert(face.pixels.end(), {std::uint8_t(inside ? 255 : 0), 200, 150, 110});
+        }
+    }
+    return face;
+}
+
+Json historyOf(const StoredLife& life) {
+    Json history;
+    for (int point = 0; point <= life.points; ++point) {
+        const double share = static_cast<double>(point) / life.points;
+        const double ripple = 1 + 0.1 * (1 - share) * std::sin(point);
+        history["assets"].push_back({{"t", std::round(life.minutes * share)},
+                                     {"v", std::round(life.assets * share * share * ripple)}});
+    }
+    const auto climb = [&](const char* key, int from, int to) {
+        for (int step = from; step <= to; ++step)
+            history[key].push_back({{"t", life.minutes * (step - from) / (to - from + 1)}, {"v", step}});
+    };
+    climb("level", 1, life.level);
+    climb("prestige", 0, life.prestige);
+    for (const char* key : {"itemTop", "itemMid", "itemBot", "vehicle", "residence", "leisure"})
+        climb(key, 0, life.goods);
+    return history;
 }
 
 } // namespace
@@ -59,6 +96,18 @@ Json late(const Json& changes) {
                        working(worker("Amy Lee", 0.3, 2400, 60), -30),
                        worker("Maximilian Richardson", 1.15, 61500, 480)};
     return with(newcomer(life), changes);
+}
+
+void storeLives(const std::vector<StoredLife>& lives) {
+    for (const StoredLife& life : lives) {
+        if (life.face != "default" && life.hasPhoto)
+            LocalStorage::openRecordWithPhoto(life.face, photo());
+        else
+            LocalStorage::setproperty("_", true, true);
+        const Json record{{"sex", life.sex}, {"face", life.face}, {"skin", 20}, {"history", historyOf(life)}};
+        for (const auto& [key, value] : record.items())
+            LocalStorage::setproperty(key, value);
+    }
 }
 
 } // namespace brisfolk::Saves

@@ -71,4 +71,11 @@ void trackLuxury(LuxuryKind kind) {
                   atLevel(Data::nameOf(Data::luxuryField(kind)), player().getLuxuryLevel(kind)));
 }
 
+void reportClaimedChallenge(int group, int index) {
+    trackProgress(Analytics::PROGRESS_CHALLENGE, std::to_string(group) + ":" + std::to_string(index));
+    const std::string achievement = Challenges::getChallengeId(group, index);
+    if (SocialProxy* social = Quibro::social(); social && !achievement.empty())
+        social->achievmentAccomplished(achievement);
+}
+
 } // namespace brisfolk::ProgressReports

@@ -18,4 +18,7 @@ void trackEducation();
 void trackResearch();
 void trackLuxury(LuxuryKind kind);
 
+/// To analytics and, if the challenge has one, to its achievement.
+void reportClaimedChallenge(int group, int index);
+
 } // namespace brisfolk::ProgressReports

@@ -64,8 +64,7 @@ void BuildingCounter::setTime(double seconds) {
 }
 
 void BuildingCounter::setCash(double dollars) {
-    show((dollars < 0 ? "-$" : "$") + NumParser::parse(std::abs(dollars)),
-         dollars < 0 ? Style::COLOR_TEXT_NEGATIVE : COLOR_LEAD);
+    show(NumParser::dollars(dollars), dollars < 0 ? Style::COLOR_TEXT_NEGATIVE : COLOR_LEAD);
 }
 
 void BuildingCounter::setPlace(int place) {

@@ -4,10 +4,10 @@
 
 namespace brisfolk {
 
-// TODO: build this view.
+/// The hall of fame. It opens on the ranking, or on the challenges when a reward waits there.
 class HOFScreen : public Screen {
 public:
-    HOFScreen() : Screen(BuildingId::HALL_OF_FAME) {}
+    HOFScreen();
 };
 
 } // namespace brisfolk

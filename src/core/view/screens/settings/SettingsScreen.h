@@ -4,10 +4,10 @@
 
 namespace brisfolk {
 
-// TODO: build this view.
+/// What opens under the unfolded avatar panel: the player's figures, the options and the language.
 class SettingsScreen : public Screen {
 public:
-    SettingsScreen() : Screen(BuildingId::SETTINGS) {}
+    SettingsScreen();
 };
 
 } // namespace brisfolk

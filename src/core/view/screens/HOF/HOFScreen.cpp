@@ -1,0 +1,18 @@
+#include "core/view/screens/HOF/HOFScreen.h"
+
+#include "core/Player.h"
+#include "core/managers/progress/Progress.h"
+#include "core/view/screens/HOF/ChallengesSection.h"
+#include "core/view/screens/HOF/RankingSections.h"
+
+namespace brisfolk {
+
+HOFScreen::HOFScreen() : Screen(BuildingId::HALL_OF_FAME) {
+    const bool challengesFirst =
+        player().hasChallengeToClaim() && player().data().progress > Progress::DISCOVER_HOF;
+    addSection<ChallengesSection>(challengesFirst);
+    addSection<RankingSection>(!challengesFirst);
+    addSection<HistorySection>();
+}
+
+} // namespace brisfolk

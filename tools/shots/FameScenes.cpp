@@ -1,0 +1,54 @@
+#include "Scenes.h"
+
+namespace brisfolk {
+namespace {
+
+constexpr int THREE_WEEKS = 21 * 24 * 60;
+
+void storeThreeLives(StageHarness&) {
+    Saves::storeLives({
+        {.minutes = 20'000, .assets = -1'250'000, .face = "photo"},
+        {.minutes = 40'000, .points = 10'000, .assets = 45e6, .level = 24, .prestige = 160, .goods = 8},
+        {.minutes = THREE_WEEKS - 1, .assets = 11.3e6, .level = 9, .prestige = 75, .goods = 5, .sex = "f"},
+    });
+}
+
+const Scene FAME("fame", [](Studio& studio) {
+    GameHarness& early = studio.start(Saves::settled({{"initTime", Saves::NOW - 1500}}));
+    early.open(BuildingId::HALL_OF_FAME, 1);
+    early.tapText(Texts::BUTTON_CLAIM);
+    early.settle();
+    studio.shoot("challenges-early");
+    early.closeScreen();
+    early.open(BuildingId::HALL_OF_FAME, 2);
+    studio.shoot("ranking-early");
+
+    for (const auto& [section, page] : {std::pair(1, "challenges"), {2, "ranking"}, {3, "history"}}) {
+        studio.startWith({.record = Saves::late(), .beforeBoot = storeThreeLives})
+            .open(BuildingId::HALL_OF_FAME, section);
+        studio.shoot(std::string(page) + "-late");
+    }
+});
+
+const Scene SETTINGS("settings", [](Studio& studio) {
+    const auto shootBothEnds = [&](GameHarness& app, const std::string& name) {
+        studio.shoot(name);
+        app.turnWheel({240, 400}, 100);
+        app.settle();
+        studio.shoot(name + "-end");
+    };
+    studio.start(Saves::settled()).open(BuildingId::SETTINGS);
+    studio.shoot("summary-early");
+
+    GameHarness& app = studio.start(Saves::late());
+    app.gameService->dispatchEvent(GameService::INITIALISED);
+    app.open(BuildingId::SETTINGS);
+    shootBothEnds(app, "summary-late");
+    app.open(BuildingId::SETTINGS, 2);
+    shootBothEnds(app, "options");
+    app.open(BuildingId::SETTINGS, 3);
+    studio.shoot("language");
+});
+
+} // namespace
+} // namespace brisfolk
