@@ -1,0 +1,125 @@
+#include "core/managers/Bank.h"
+#include "SpendingTest.h"
+#include "core/managers/progress/Progress.h"
+
+namespace brisfolk {
+namespace {
+
+class BankScreenTest : public SpendingTest {
+protected:
+    enum Page { ACCOUNT, INVESTMENTS, LOANS };
+
+    void openBank(const Json& changes, Page wanted) {
+        start(Saves::settled(changes));
+        app->open(BuildingId::BANK, wanted + 1);
+    }
+    Action tapIn(std::string row, std::string label) {
+        return [=, this] { app->tapInRow(row, label); };
+    }
+    static Json bankInvestments(int level) { return {level, 0, 0, 0, 0, 0, 0, 0}; }
+};
+
+TEST_F(BankScreenTest, OpensOnThePageThatWantsAttention) {
+    const Json loans = Json::array({{{"id", 0}, {"value", 400}, {"loss", 0.05}}});
+    const std::pair<Json, Page> cases[] = {{Json::object(), INVESTMENTS},
+                                           {{{"loans", loans}}, LOANS},
+                                           {{{"progress", Progress::DISCOVER_LOANS}}, LOANS},
+                                           {{{"loans", loans}, {"offlineIncome", 5}}, ACCOUNT}};
+    for (const auto& [changes, expected] : cases) {
+        start(Saves::settled(changes));
+        app->open(BuildingId::BANK);
+        EXPECT_EQ(page(), expected) << changes;
+    }
+}
+
+TEST_F(BankScreenTest, TheAccountFillsWhileAwayAndIsEnlargedAndCollected) {
+    start(Saves::settled({{"investments", bankInvestments(15)}}));
+    reopenAfter(3600);
+    app->open(BuildingId::BANK);
+    EXPECT_TRUE(app->showsText("Offline income:   $250"));
+    EXPECT_TRUE(app->showsText("Your account is full!"));
+
+    const Action upgrade = [&] { app->tapText("Upgrade"); };
+    EXPECT_EQ(cashChangeOf(upgrade), -550);
+    EXPECT_TRUE(app->showsText("Offline limit:   $500"));
+    EXPECT_TRUE(app->showsTextWith("Full in "));
+    EXPECT_TRUE(isRefused(upgrade));
+    EXPECT_EQ(data().accountCapacityLevel, 1);
+
+    const Action collect = [&] { app->tapText("Collect"); };
+    EXPECT_EQ(cashChangeOf(collect), 250);
+    EXPECT_EQ(cashChangeOf(collect), 0);
+    EXPECT_TRUE(app->showsText("Offline income:   $0"));
+}
+
+TEST_F(BankScreenTest, AnInvestmentNeedsCashAndThenPrestige) {
+    openBank({{"investments", bankInvestments(0)}, {"cash", 100}}, INVESTMENTS);
+    EXPECT_TRUE(isRefused(tapIn("Bonds", "Buy")));
+    setCash(1000);
+    app->advance(3000);
+    EXPECT_EQ(cashChangeOf(tapIn("Bonds", "Buy")), -120);
+    EXPECT_EQ(data().expances, 120);
+    EXPECT_TRUE(app->showsText("$240"));
+
+    EXPECT_TRUE(isRefused(tapIn("Bonds:   1", "Buy")));
+    EXPECT_TRUE(shell().hasMark());
+    EXPECT_EQ(data().investments[1], 1);
+}
+
+TEST_F(BankScreenTest, TheFifthLevelDoublesTheIncomeAndRestsTheButton) {
+    openBank({{"investments", bankInvestments(4)}, {"cash", 50'000}, {"tops", 8}}, INVESTMENTS);
+    EXPECT_EQ(cashChangeOf(tapIn("Bank investment:   4", "Buy")), -1280);
+    app->advance(800);
+    EXPECT_EQ(cashChangeOf(tapIn("Bank investment:   5", "Buy")), 0);
+    EXPECT_TRUE(app->showsText("$0.01/s"));
+    app->settle();
+    EXPECT_FALSE(app->showsText("$0.01/s"));
+    EXPECT_EQ(cashChangeOf(tapIn("Bank investment:   5", "Buy")), -2560);
+}
+
+TEST_F(BankScreenTest, ALevelWonDuringTheDoublingFreesTheButton) {
+    openBank({{"investments", bankInvestments(4)}, {"cash", 50'000}, {"tops", 8}}, INVESTMENTS);
+    app->tapInRow("Bank investment:   4", "Buy");
+    player().setAndChange({set(&Data::investments, {6})});
+    app->settle();
+    app->tapInRow("Bank investment:   6", "Buy");
+    EXPECT_EQ(data().investments[0], 7);
+}
+
+TEST_F(BankScreenTest, TheFirstInvestmentUnlocksTheLoans) {
+    openBank({{"investments", bankInvestments(0)}, {"progress", Progress::BUY_INVESTMENT}}, INVESTMENTS);
+    EXPECT_FALSE(shell().currentScreen()->isSectionAvailable(LOANS));
+    app->tapInRow("Bank investment", "Buy");
+    app->settle();
+    app->tapText("Loans");
+    app->settle();
+    EXPECT_EQ(page(), LOANS);
+    EXPECT_TRUE(app->showsText("$400"));
+}
+
+TEST_F(BankScreenTest, OneLoanRunsAtATimeOnTheTermsItWasTakenOn) {
+    openBank({{"investments", bankInvestments(1)}, {"cash", 30}}, LOANS);
+    EXPECT_TRUE(isRefused(tapIn("$800", "Get")));
+    setCash(45);
+    EXPECT_EQ(cashChangeOf(tapIn("$800", "Get")), 760);
+    const std::vector<Loan> taken{{1, 800, 0.1}};
+    EXPECT_EQ(data().loans, taken);
+    EXPECT_FALSE(app->showsText("$20")) << "the other offers hide their fees";
+    app->tapInRow("$400", "Get");
+    EXPECT_EQ(data().loans, taken);
+
+    player().setAndChange({set(&Data::investments, {20})});
+    EXPECT_FALSE(app->showsText("$400"));
+    const Action giveBack = [&] { app->tapText("Return"); };
+    setCash(700);
+    app->advance(3000);
+    EXPECT_TRUE(isRefused(giveBack));
+    setCash(900);
+    EXPECT_NEAR(cashChangeOf(giveBack), -800, 0.02);
+    EXPECT_TRUE(data().loans.empty());
+    EXPECT_EQ(data().expances, 0);
+    EXPECT_EQ(app->findText("Get").size(), Bank::LOANS_TYPE_NUM);
+}
+
+} // namespace
+} // namespace brisfolk

@@ -1,0 +1,60 @@
+#include "SpendingTest.h"
+
+namespace brisfolk {
+namespace {
+
+class ShopScreenTest : public SpendingTest {
+protected:
+    /// Taps the button under a picture.
+    Action tapTile(std::string picture) {
+        return [=, this] { app->tap(app->whereIsImage(picture) + Point{0, 70}); };
+    }
+};
+
+TEST_F(ShopScreenTest, ClothesAreBoughtInOrderAndWornAtOnce) {
+    start(Saves::settled({{"cash", 230}, {"sex", "f"}}));
+    app->open(BuildingId::SHOPPING_CENTRE);
+    EXPECT_EQ(cashChangeOf(tapTile("fm2")), 0);
+    EXPECT_EQ(cashChangeOf(tapTile("fm1")), -50);
+    EXPECT_TRUE(isRefused(tapTile("fm2")));
+    EXPECT_EQ(cashChangeOf(tapTile("fb1")), -100);
+
+    EXPECT_EQ(std::tuple(data().tops, data().mids, data().bots), std::tuple(1, 1, 1));
+    EXPECT_EQ(std::tuple(data().itemTop, data().itemMid, data().itemBot), std::tuple(1, 1, 1));
+    EXPECT_EQ(data().expances, 150);
+    EXPECT_EQ(app->findText("Select").size(), 3);
+    EXPECT_EQ(app->findText("+1").size(), 3);
+}
+
+TEST_F(ShopScreenTest, OwnedClothesAreWornAgainForNothing) {
+    start(Saves::settled({{"cash", 5}, {"tops", 2}, {"itemTop", 2}}));
+    app->open(BuildingId::SHOPPING_CENTRE);
+    for (const int level : {1, 2}) {
+        EXPECT_EQ(cashChangeOf(tapTile("mt" + std::to_string(level))), 0);
+        EXPECT_EQ(data().itemTop, level);
+        EXPECT_EQ(data().tops, 2);
+    }
+}
+
+TEST_F(ShopScreenTest, LuxuriesAreBoughtLevelByLevelUpToTheLast) {
+    start(Saves::settled({{"cash", 800'000}, {"vehicle", 6}}));
+    app->open(BuildingId::SHOPPING_CENTRE, 2);
+    EXPECT_EQ(cashChangeOf([&] { app->tapInRow("Supersport car", "Buy"); }), -750'000);
+    app->settle();
+    EXPECT_FALSE(app->showsImage("v7"));
+    EXPECT_TRUE(app->showsImage("v8"));
+    EXPECT_TRUE(app->showsText("+10"));
+
+    const Action buyLast = [&] { app->tapInRow("Helicopter", "Buy"); };
+    EXPECT_TRUE(isRefused(buyLast));
+    setCash(20e6);
+    EXPECT_EQ(cashChangeOf(buyLast), -8e6);
+    app->settle();
+    EXPECT_EQ(cashChangeOf(buyLast), 0);
+    EXPECT_EQ(data().vehicle, 8);
+    EXPECT_TRUE(app->showsImage("v8"));
+    EXPECT_FALSE(app->showsText("+10") || app->showsText("+0"));
+}
+
+} // namespace
+} // namespace brisfolk
