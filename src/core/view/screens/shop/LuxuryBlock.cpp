@@ -5,7 +5,6 @@
 #include "core/data/Texts.h"
 #include "core/utils/GameContext.h"
 #include "core/view/ui/Payment.h"
-#include "core/view/ui/components/ExtImage.h"
 
 #include <algorithm>
 
@@ -13,8 +12,8 @@ namespace brisfolk {
 namespace {
 
 constexpr int HEIGHT = 160;
-constexpr double PICTURE_SIZE = 132;
-constexpr Point PICTURE_CENTRE{80, 86};
+/// Between the price tag and the bar.
+constexpr Rect PICTURE{10, 38, 140, 112};
 constexpr int TAG_MARGIN = 8;
 constexpr int TEXT_X = 160;
 constexpr int TITLE_Y = 22;
@@ -61,8 +60,8 @@ void LuxuryBlock::arrange() {
 
 void LuxuryBlock::addPicture() {
     picture = &add<ExtImage>(Shop::getLuxuryTexture(type, offeredLevel()), true, true);
-    picture->setScale(std::min(1.0, PICTURE_SIZE / std::max(picture->width(), picture->height())));
-    setChildPosition(*picture, PICTURE_CENTRE.x, PICTURE_CENTRE.y);
+    picture->shrinkToFit(PICTURE.width, PICTURE.height);
+    setChildPosition(*picture, PICTURE.center().x, PICTURE.center().y);
 }
 
 void LuxuryBlock::swapPicture() {

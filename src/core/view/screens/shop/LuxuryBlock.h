@@ -2,6 +2,7 @@
 
 #include "core/managers/Shop.h"
 #include "core/view/screens/Block.h"
+#include "core/view/ui/components/ExtImage.h"
 #include "core/view/ui/components/PrestigeCounter.h"
 
 namespace brisfolk {
@@ -29,7 +30,7 @@ private:
     LuxuryKind type;
     /// The owned level, as shown.
     int level;
-    DisplayObject* picture = nullptr;
+    ExtImage* picture = nullptr;
     PrestigeCounter* prestigeCounter = nullptr;
 };
 

@@ -1,12 +1,11 @@
 #include "core/view/screens/shop/ShopItemBlock.h"
 
 #include "core/Player.h"
+#include "core/data/Style.h"
 #include "core/data/Texts.h"
 #include "core/utils/GameContext.h"
 #include "core/view/ui/Payment.h"
 #include "core/view/ui/components/ExtImage.h"
-
-#include <algorithm>
 
 namespace brisfolk {
 namespace {
@@ -27,14 +26,13 @@ ShopItemBlock::ShopItemBlock(ClothingSlot type, int level, Sprite& container)
 }
 
 void ShopItemBlock::arrange() {
-    bg->setWidth(WIDTH);
+    bg->setWidth(type == CLOTHING_SLOTS.back() ? WIDTH : WIDTH - Style::BLOCK_SEPARATION);
     bg->setHeight(HEIGHT);
     cashSpan->setPosition(MARGIN, MARGIN);
     setChildPosition(*proceedBtn, (WIDTH - proceedBtn->width()) / 2, HEIGHT - MARGIN - proceedBtn->height());
 
-    // Small things, such as glasses, keep their whole size.
     auto& picture = add<ExtImage>(Shop::getItemTexture(player().data().sex, type, level), true, true);
-    picture.setScale(std::min({1.0, PICTURE.width / picture.width(), PICTURE.height / picture.height()}));
+    picture.shrinkToFit(PICTURE.width, PICTURE.height);
     setChildPosition(picture, PICTURE.center().x, PICTURE.center().y);
 
     prestigeCounter = &addGroup<PrestigeCounter>();

@@ -17,12 +17,13 @@ constexpr double WIDTH = GameContext::WIDTH;
 constexpr double CHART_Y = 30;
 constexpr double CHART_BOTTOM = CHART_Y + Chart::HEIGHT;
 constexpr double AXIS_X = 10;
+constexpr double AXIS_LABEL_HEIGHT = 22;
 constexpr double PRICE_WIDTH = 150;
 constexpr double HOLDING_WIDTH = 300;
 constexpr double HOLDING_Y = 140;
 /// Where the marker stands for a buy price that is below the chart, and for one that is above the curve.
-constexpr double MARKER_BASE = CHART_BOTTOM - 2;
-constexpr double MARKER_CEILING = MARKER_BASE - Chart::HEIGHT * 0.7;
+constexpr double MARKER_FLOOR = CHART_BOTTOM - 8;
+constexpr double MARKER_CEILING = CHART_BOTTOM - 2 - Chart::HEIGHT * 0.7;
 
 std::string dollars(double amount) {
     return "$" + NumParser::parse(amount);
@@ -48,8 +49,11 @@ ExtTextField& addText(Sprite& parent, std::string_view format, Point position, d
 ShareQuote::ShareQuote(int id) : id(id), chart(&add<Chart>(id, period)) {
     setTouchable(false);
     chart->setY(CHART_Y);
-    averageTF = &addText(*this, "DSDL", {AXIS_X, CHART_Y + Chart::HEIGHT / 2 - 11});
-    minimumTF = &addText(*this, "DSDL", {AXIS_X, CHART_BOTTOM - 22});
+    averagePlate = &add<Quad>(0, AXIS_LABEL_HEIGHT);
+    averagePlate->setY(CHART_Y + (Chart::HEIGHT - AXIS_LABEL_HEIGHT) / 2);
+    averagePlate->setAlpha(0.8);
+    averageTF = &addText(*this, "DSDL", {AXIS_X, averagePlate->y()});
+    minimumTF = &addText(*this, "DSDL", {AXIS_X, CHART_BOTTOM - AXIS_LABEL_HEIGHT});
     averageTF->setColor(Style::COLOR_ACTIVE_DARK);
     minimumTF->setColor(Style::COLOR_ACTIVE_DARK);
     addMarker();
@@ -107,6 +111,7 @@ void ShareQuote::showPrice(double price) {
     showSigned(*changeTF, change, NumParser::parse(std::abs(change)) + "%");
     priceTF->setText(dollars(price));
     averageTF->setText(dollars((chart->minValue() + chart->maxValue()) / 2));
+    averagePlate->setWidth(averageTF->bounds().right() + 6);
     minimumTF->setText(dollars(chart->minValue()));
 }
 
@@ -123,9 +128,8 @@ void ShareQuote::showHolding(double price) {
 void ShareQuote::showMarker(double price) {
     const double average = player().data().secBuyPrice[id];
     const bool aboveCurve = average >= chart->topValue();
-    const double height = std::max(0.0, Chart::HEIGHT - chart->depthOf(average));
     marker->setVisible(player().data().securities[id] > 0);
-    marker->setY(aboveCurve ? MARKER_CEILING : MARKER_BASE - height);
+    marker->setY(aboveCurve ? MARKER_CEILING : std::min(MARKER_FLOOR, CHART_Y + chart->depthOf(average)));
     markerLine->setVisible(!aboveCurve);
     markerLine->setColor(colorOf(price - average));
     markerImage->setAlpha(aboveCurve ? 0.7 : 1);
@@ -137,7 +141,8 @@ void ShareQuote::showMarker(double price) {
     // A label of the axis gives way, or it would peep out from behind the marker.
     for (ExtTextField* label : {averageTF, minimumTF})
         label->setVisible(!marker->visible() ||
-                          std::abs(label->bounds().center().y - marker->y()) >= label->height());
+                          std::abs(label->bounds().center().y - marker->y()) >= AXIS_LABEL_HEIGHT);
+    averagePlate->setVisible(averageTF->visible());
 }
 
 } // namespace brisfolk

@@ -29,6 +29,8 @@ private:
     int period = StockExchange::SHORT_PERIOD;
 
     Chart* chart;
+    /// Keeps the curve from striking the average out.
+    Quad* averagePlate;
     ExtTextField* averageTF;
     ExtTextField* minimumTF;
     ExtTextField* holdingTF;

@@ -2,6 +2,8 @@
 
 #include "core/utils/Assets.h"
 
+#include <algorithm>
+
 namespace brisfolk {
 
 ExtImage::ExtImage(std::string_view textureName, bool centerPivotX, bool centerPivotY)
@@ -12,6 +14,10 @@ ExtImage::ExtImage(std::string_view textureName, bool centerPivotX, bool centerP
 
 void ExtImage::changeTexture(std::string_view newTextureName) {
     setTexture(assets().getTexture(newTextureName));
+}
+
+void ExtImage::shrinkToFit(double maxWidth, double maxHeight) {
+    setScale(std::min({1.0, maxWidth / texture().width, maxHeight / texture().height}));
 }
 
 } // namespace brisfolk

@@ -11,6 +11,8 @@ public:
     explicit ExtImage(std::string_view textureName, bool centerPivotX = false, bool centerPivotY = false);
 
     void changeTexture(std::string_view newTextureName);
+    /// Never enlarges the picture, which would blur it.
+    void shrinkToFit(double maxWidth, double maxHeight);
     int stackingRank() const override { return StackingRank::EXT_IMAGE; }
 };
 
