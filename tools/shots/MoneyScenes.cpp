@@ -42,13 +42,14 @@ const Scene STOCK("stock", [](Studio& studio) {
     GameHarness& app = studio.start(Saves::settled({{"cash", 50'000}}));
     app.open(BuildingId::STOCK_EXCHANGE);
     studio.shoot("stock-early");
-    app.tapInRow(StockExchange::getName(1), Texts::BUTTON_BUY);
-    app.tapImage("checkbox_checked");
-    app.tapText(Texts::BUTTON_BUY);
+    const std::string share = StockExchange::getName(0);
+    app.tapInRow(share, Texts::BUTTON_BUY);
+    app.tapImage("checkbox_checked", app.findImage("checkbox_checked").size() - 1);
+    app.tapInRow(share, Texts::BUTTON_SELL);
     app.settle();
     studio.shoot("stock-slider");
     app.tapText(Texts::BUTTON_CANCEL);
-    app.tapText(Texts::BUTTON_BUY, 1);
+    app.tapInRow(share, Texts::BUTTON_BUY);
     app.settle();
     studio.shoot("popup-share-limit");
     app.tapText(Texts::BUTTON_OK);
