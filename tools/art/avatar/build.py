@@ -56,6 +56,7 @@ def bounds(content):
 def layers(sex):
     """(texture name, markup, box) of each picture of a sex."""
     yield sex + "s", body.silhouette(sex), SILHOUETTE[sex]
+    yield sex + "f1", body.face_base(sex) + body.face(sex), FACE
     yield sex + "f20", body.face_base(sex), FACE
     yield sex + "f2", body.face(sex), FACE
     yield sex + "fm", body.face_mask(sex), FACE_MASK
