@@ -47,7 +47,8 @@ void GameBoot::onAssetsComplete() {
     removeListener(assets(), Assets::COMPLETE, &GameBoot::onAssetsComplete);
     Console::log("GameBoot",
                  "The Brisfolk " + std::string(Game::VERSION) + ", canvas 480x" +
-                     std::to_string(Game::HEIGHT) + ", stage " + std::to_string(stage.stageWidth()) + "x" +
+                     std::to_string(Game::HEIGHT) + ", viewport " + std::to_string(Game::VIEWPORT_HEIGHT()) +
+                     ", stage " + std::to_string(stage.stageWidth()) + "x" +
                      std::to_string(stage.stageHeight()) + ", scale " + std::to_string(Game::SCALE));
     log("App ready");
     root().setScale(Game::SCALE);

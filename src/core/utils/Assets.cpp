@@ -1,6 +1,7 @@
 #include "core/utils/Assets.h"
 
 #include "core/data/TextFormats.h"
+#include "core/utils/FontCache.h"
 #include "core/utils/GameContext.h"
 #include "platform/graphics/ColorAdjust.h"
 #include "platform/graphics/Converter.h"
@@ -113,6 +114,8 @@ Assets::~Assets() = default;
 void Assets::prepare() {
     TextFormats::init();
     converter = std::make_unique<Converter>(library());
+    // The wait for the disk passes while the converter's threads are at work.
+    writeFontCache();
     poll.repeat(POLL_MILLISECONDS, [this] {
         if (converter->done())
             finish();

@@ -22,7 +22,7 @@ std::vector<std::string> requestedNames() {
         "icon_lottery help_icon padlock suitcase worker_icon manager_icon lottery_cash camera_icon back_icon "
         "male_icon female_icon wheel_marker price_tag price_tag_blue marker_positive marker_negative map "
         "vignette countdown_bg position_bg bankrupt_bg medal_bg medal_gold medal_silver medal_brown "
-        "avatar_shadow ms fs mf2 ff2 mf20 ff20 mfm ffm");
+        "avatar_shadow ms fs mf1 ff1 mf2 ff2 mf20 ff20 mfm ffm");
     std::vector<std::string> names{std::istream_iterator<std::string>(listed), {}};
     for (const std::string building :
          {"stock", "office", "university", "hall_of_fame", "shop", "employment_agency", "bank"})
@@ -101,6 +101,14 @@ TEST_F(AssetsTest, ALockedBuildingIsBlurredWithinAMargin) {
     EXPECT_EQ(Point(blurred.width, blurred.height), Point(sharp.width + 24, sharp.height + 24));
     EXPECT_GT(sharpness(pictureOf(sharp)), 150);
     EXPECT_LT(sharpness(pictureOf(blurred)), 60);
+}
+
+TEST_F(AssetsTest, TheMeasuresOfBothFontsAreOnTheDisk) {
+    const Json fonts = storage.disk->read("fontCache", "fonts");
+    ASSERT_EQ(fonts.size(), 2);
+    EXPECT_EQ(fonts[0]["face"], "AsapCondensedBold28");
+    EXPECT_EQ(fonts[1]["face"], "AsapCondensed28");
+    EXPECT_EQ(fonts[1]["chars"].size(), 153);
 }
 
 using DrawingsTest = DisplayTest;
