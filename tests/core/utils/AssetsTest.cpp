@@ -6,6 +6,8 @@
 #include "platform/display/Image.h"
 #include "support/PictureTest.h"
 
+#include <nlohmann/json.hpp>
+
 #include <sstream>
 
 namespace brisfolk {
