@@ -18,6 +18,7 @@
 #include "core/view/ui/TopBar.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Arithmetic.h"
 
 namespace brisfolk {
 namespace {
@@ -155,7 +156,7 @@ void Game::startNewCareer(bool startTutorial, bool restartChallenges) {
     restart();
     analytics().track(Analytics::CATEGORY_PROGRESS, {{"type", Analytics::PROGRESS_RESTART},
                                                      {"value", player().data().generation},
-                                                     {"age", clock().getAvatarTime()}});
+                                                     {"age", toInt32(clock().getAvatarTime())}});
 }
 
 void Game::reload() {

@@ -16,6 +16,7 @@ void storeThreeLives(StageHarness&) {
 const Scene FAME("fame", [](Studio& studio) {
     GameHarness& early = studio.start(Saves::settled({{"initTime", Saves::NOW - 1500}}));
     early.open(BuildingId::HALL_OF_FAME, 1);
+    early.settle();
     early.tapText(Texts::BUTTON_CLAIM);
     early.settle();
     studio.shoot("challenges-early");

@@ -26,11 +26,11 @@ constexpr double BLEED = DOT_RADIUS + 1;
 constexpr double LABEL_ALPHA = 0.5;
 
 /// In the units of the curves' picture.
-std::vector<Point> plot(const Timeline& assets, const RankingData& ranking) {
+std::vector<Point> plot(const Timeline& assets, const RankingData& ranking, double width) {
     const auto place = [&](const TimePoint<double>& point) {
         const double across = point.t / ranking.maxTime;
         const double down = (ranking.maxValue - point.v) / (ranking.maxValue - ranking.minValue);
-        return Point{BLEED + PLOT.width * std::clamp(across, 0.0, 1.0),
+        return Point{BLEED + width * std::clamp(across, 0.0, 1.0),
                      BLEED + PLOT.height * std::clamp(down, 0.0, 1.0)};
     };
     std::vector<Point> points{place({0, assets.front().v})};
@@ -60,8 +60,9 @@ std::vector<Point> thinOut(const std::vector<Point>& points) {
 RankingChart::RankingChart(const RankingData& ranking, std::span<const Color> colors) {
     add<Quad>(GameContext::WIDTH, HEIGHT, Style::COLOR_BLOCK);
     addGrid();
-    addCurves(ranking, colors);
-    addLabels(ranking);
+    // A debt makes the lowest label long, and it stands just where the curves begin.
+    const double left = std::max(PLOT.x, std::ceil(addLabels(ranking)) + 4);
+    addCurves(ranking, colors, left);
 }
 
 void RankingChart::addGrid() {
@@ -70,30 +71,34 @@ void RankingChart::addGrid() {
             .setPosition(MARGIN, PLOT.y + PLOT.height * line / (GRID_LINES - 1));
 }
 
-void RankingChart::addCurves(const RankingData& ranking, std::span<const Color> colors) {
-    VectorDrawing drawing(PLOT.width + 2 * BLEED, PLOT.height + 2 * BLEED);
+void RankingChart::addCurves(const RankingData& ranking, std::span<const Color> colors, double left) {
+    const double width = PLOT.right() - left;
+    VectorDrawing drawing(width + 2 * BLEED, PLOT.height + 2 * BLEED);
     for (std::size_t place = 0; place < colors.size(); ++place) {
-        const std::vector<Point> curve = thinOut(plot(ranking.data[place].history.assets, ranking));
+        const std::vector<Point> curve = thinOut(plot(ranking.data[place].history.assets, ranking, width));
         drawing.drawLine(curve, LINE_THICKNESS, colors[place]);
         drawing.fillCircle(curve.back(), DOT_RADIUS, colors[place]);
     }
-    add<Image>(makeTexture(drawing, GameContext::SCALE)).setPosition(PLOT.x - BLEED, PLOT.y - BLEED);
+    add<Image>(makeTexture(drawing, GameContext::SCALE)).setPosition(left - BLEED, PLOT.y - BLEED);
 }
 
-void RankingChart::addLabels(const RankingData& ranking) {
+double RankingChart::addLabels(const RankingData& ranking) {
     const auto addLabel = [this](const std::string& text) -> ExtTextField& {
         auto& label = add<ExtTextField>("DSDL");
         label.setText(text);
         label.setAlpha(LABEL_ALPHA);
         return label;
     };
+    double right = 0;
     for (const double down : {0.0, 0.5, 1.0}) {
         auto& amount =
             addLabel(NumParser::dollars(std::lerp(ranking.maxValue, ranking.minValue, down), true));
         amount.setPosition(MARGIN, PLOT.y + PLOT.height * down - amount.height());
+        right = amount.bounds().right();
     }
     auto& age = addLabel(NumParser::parseTime(ranking.maxTime));
     age.setPosition(GameContext::WIDTH - MARGIN - age.width(), 8);
+    return right;
 }
 
 } // namespace brisfolk

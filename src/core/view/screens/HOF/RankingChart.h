@@ -17,8 +17,9 @@ public:
 
 private:
     void addGrid();
-    void addCurves(const RankingData& ranking, std::span<const Color> colors);
-    void addLabels(const RankingData& ranking);
+    /// Answers where the lowest label ends.
+    double addLabels(const RankingData& ranking);
+    void addCurves(const RankingData& ranking, std::span<const Color> colors, double left);
 };
 
 } // namespace brisfolk

@@ -30,6 +30,7 @@ void ComparisonSection::prepareView(Ranking::Type type) {
         const auto& row = addRow<RankingBlock>(ranking.data[place], colors[place], ranking.maxTime, history);
         nextRowY = row.y() + RankingBlock::HEIGHT + Style::BLOCK_SEPARATION;
     }
+    considerExtender();
 }
 
 RankingSection::RankingSection(bool active)
