@@ -177,11 +177,14 @@ void Tutorial::beginChallenges() {
         addListener(views.mapEvents(), NavEvent::SCREEN_OPEN, &Tutorial::awaitHallOfFame);
         return;
     }
+    addListener(views.topBarEvents(), NavEvent::SCREEN_CLOSE, &Tutorial::onHallClosed);
+    // The hint goes when the page turns to the challenges, so there it would stay for good.
+    if (views.openSection() == CHALLENGES_SECTION)
+        return;
     views.markElement({.target = views.getSectionButtonCoords(CHALLENGES_SECTION),
                        .radius = 90,
                        .text = Texts::INSTRUCTION_CHALLENGES});
     addListener(views.topBarEvents(), NavEvent::SECTION_CHANGED, &Tutorial::onHallSectionChanged);
-    addListener(views.topBarEvents(), NavEvent::SCREEN_CLOSE, &Tutorial::onHallClosed);
 }
 
 void Tutorial::awaitHallOfFame() {

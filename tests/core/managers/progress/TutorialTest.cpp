@@ -174,6 +174,11 @@ TEST_F(TutorialTest, TheChallengesHintReturnsEachTimeTheHallOfFameOpens) {
         EXPECT_TRUE(views.marks(FakeViews::FIRST_TAB, Texts::INSTRUCTION_CHALLENGES));
         views.close();
     }
+    views.open(HALL_OF_FAME, 0);
+    EXPECT_FALSE(views.hasMark()) << "nothing could dismiss it on the page that it points to";
+    views.close();
+    views.open(HALL_OF_FAME, 1);
+    EXPECT_TRUE(views.hasMark());
     EXPECT_EQ(step(), 14);
 }
 
