@@ -31,8 +31,7 @@ void Wait::finishFor(const Price& price) const {
         price.credits ? add(&Data::credits, -*price.credits) : add(&Data::cash, -*price.cash);
     player().setAndChange({set(endField, endValue)}, {payment});
     if (price.credits)
-        analytics().track(Analytics::CATEGORY_PREMIUM_ITEM_PURCHASED,
-                          {{"item", tag}, {"cost", -*price.credits}});
+        analytics().trackPremiumItem(tag, -*price.credits);
 }
 
 void Wait::shorten() const {

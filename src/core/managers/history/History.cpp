@@ -76,19 +76,14 @@ Json makeHistory() {
     return history;
 }
 
-/// Stands in for the record that the avatar's creation makes, when the store has lost it.
-void openRecord() {
-    Json record{{"_", true}, {"generation", player().data().generation}};
-    writeLook(record);
-    for (const auto& [key, value] : record.items())
-        LocalStorage::setproperty(key, value);
-}
-
 } // namespace
 
 History::History() {
-    if (LocalStorage::getStore().empty())
-        openRecord();
+    // Stands in for the record that the avatar's creation makes, when the store has lost it.
+    if (LocalStorage::getStore().empty()) {
+        LocalStorage::setproperty("_", true, true);
+        describeAvatar();
+    }
     if (const Json* stored = LocalStorage::getproperty(HISTORY); !stored || !stored->is_object()) {
         LocalStorage::setproperty(HISTORY, makeHistory());
         Ranking::discard();
@@ -105,6 +100,13 @@ History::History() {
     addListener(data, Data::LEVEL, [] { addPoint("level", player().getLevel()); });
     addListener(data, changed(&Data::cash), &History::onCash);
     sampleAssets();
+}
+
+void History::describeAvatar() {
+    Json avatar{{"generation", player().data().generation}};
+    writeLook(avatar);
+    for (const auto& [key, value] : avatar.items())
+        LocalStorage::setproperty(key, value);
 }
 
 void History::setBankruptcy(double assetsValue, double age) {

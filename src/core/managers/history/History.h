@@ -11,6 +11,9 @@ public:
     /// Goes on with the stored history, or begins one.
     History();
 
+    /// Writes the avatar's look and generation into the newest record.
+    static void describeAvatar();
+
     /// Ends the assets timeline at `age` (avatar minutes), dropping what was recorded from then on.
     void setBankruptcy(double assetsValue, double age);
 

@@ -28,6 +28,10 @@ void Analytics::track(std::string_view category, std::initializer_list<Parameter
     tracker->logEvent(category, members);
 }
 
+void Analytics::trackPremiumItem(std::string_view item, int cost) {
+    track(CATEGORY_PREMIUM_ITEM_PURCHASED, {{"item", item}, {"cost", cost}});
+}
+
 void Analytics::setScreen(std::string_view path) {
     if (!sending())
         return;

@@ -54,6 +54,7 @@ public:
 
     /// A parameter "value" that is neither 0 nor empty is sent a second time, as "param".
     void track(std::string_view category, std::initializer_list<Parameter> params);
+    void trackPremiumItem(std::string_view item, int cost);
     void setScreen(std::string_view path);
 
 private:

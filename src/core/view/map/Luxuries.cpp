@@ -1,6 +1,7 @@
 #include "core/view/map/Luxuries.h"
 
 #include "core/Player.h"
+#include "core/managers/Shop.h"
 #include "core/utils/GameContext.h"
 #include "core/view/map/TownLayout.h"
 #include "core/view/ui/components/ExtImage.h"
@@ -29,9 +30,9 @@ void Luxuries::setTint(Color color) {
 void Luxuries::place() {
     removeChildren();
     pictures.clear();
-    ExtImage* vehicle = addPicture('v', player().data().vehicle);
-    ExtImage* residence = addPicture('r', player().data().residence);
-    ExtImage* leisure = addPicture('l', player().data().leisure);
+    ExtImage* vehicle = addPicture(LuxuryKind::VEHICLE);
+    ExtImage* residence = addPicture(LuxuryKind::RESIDENCE);
+    ExtImage* leisure = addPicture(LuxuryKind::LEISURE);
 
     // All three still stand centred on the origin, so together they are as wide as the widest.
     const double reach = localBounds().width / 2;
@@ -43,10 +44,11 @@ void Luxuries::place() {
         leisure->setPosition(alongStreet(reach + townLayout::leisureGap * leisure->width()));
 }
 
-ExtImage* Luxuries::addPicture(char letter, int level) {
+ExtImage* Luxuries::addPicture(LuxuryKind kind) {
+    const int level = player().getLuxuryLevel(kind);
     if (level <= 0)
         return nullptr;
-    auto& picture = add<ExtImage>(letter + std::to_string(level), true, true);
+    auto& picture = add<ExtImage>(Shop::getLuxuryTexture(kind, level), true, true);
     picture.setColor(tint);
     return pictures.emplace_back(&picture);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/Goods.h"
 #include "platform/display/Sprite.h"
 
 namespace brisfolk {
@@ -17,7 +18,7 @@ public:
 private:
     void place();
     /// Null for a luxury that the player lacks.
-    ExtImage* addPicture(char letter, int level);
+    ExtImage* addPicture(LuxuryKind kind);
 
     std::vector<ExtImage*> pictures;
     Color tint = WHITE;

@@ -26,7 +26,7 @@ namespace {
 
 // Scroll positions.
 constexpr double OPENING_VIEW = 20;
-constexpr double TOWN_VIEW = 50;
+constexpr double CITY_VIEW = 50;
 constexpr double SUBURBS_VIEW = 600;
 
 constexpr double DIMMED = 0.5;
@@ -38,7 +38,7 @@ Map::Map()
     addTown();
     scroller->setPolicy(ScrollPolicy::OFF);
     scroller->setScrollPosition(OPENING_VIEW);
-    scroller->scrollToPosition(TOWN_VIEW, 1);
+    scroller->scrollToPosition(CITY_VIEW, 1);
 
     auto& vignette = add<ExtImage>("vignette");
     vignette.setPosition(-5, -5);
@@ -84,7 +84,7 @@ void Map::activate() {
     tick();
     currentLocation.reset();
     if (Building* building = buildingAt(notifications->topLocation().value_or(BuildingId::NONE)))
-        highlight(building);
+        highlightBuilding(building);
     else
         removeHighlight();
     notifications->setVisible(true);
@@ -103,8 +103,8 @@ void Map::tick() {
 }
 
 void Map::switchLocation() {
-    _district = _district == District::TOWN ? District::SUBURBS : District::TOWN;
-    scroller->scrollToPosition(_district == District::TOWN ? TOWN_VIEW : SUBURBS_VIEW, 0.7);
+    _district = _district == District::CITY ? District::SUBURBS : District::CITY;
+    scroller->scrollToPosition(_district == District::CITY ? CITY_VIEW : SUBURBS_VIEW, 0.7);
 }
 
 Building* Map::buildingAt(BuildingId id) const {
@@ -145,12 +145,12 @@ void Map::onStackChanged() {
     if (!isActive)
         return;
     if (const auto location = notifications->topLocation())
-        highlight(buildingAt(*location));
+        highlightBuilding(buildingAt(*location));
     else
         removeHighlight();
 }
 
-void Map::highlight(Building* building) {
+void Map::highlightBuilding(Building* building) {
     selectedBuilding = building;
     fadeTo(DIMMED, 0.2);
 }

@@ -20,7 +20,7 @@ struct Task;
 /// raising `NavEvent::SCREEN_OPEN`.
 class Map : public GameSprite {
 public:
-    enum class District { TOWN = 101, SUBURBS = 102 };
+    enum class District { CITY = 101, SUBURBS = 102 };
 
     Map();
 
@@ -47,7 +47,7 @@ private:
     void onStackChanged();
 
     /// Dims everything but that building, or without one the whole map.
-    void highlight(Building* building);
+    void highlightBuilding(Building* building);
     void removeHighlight();
     void fadeTo(double intensity, double seconds);
     void applyTint();
@@ -59,7 +59,7 @@ private:
     Luxuries* luxuries = nullptr;
     NotificationStack* notifications = nullptr;
 
-    District _district = District::TOWN;
+    District _district = District::CITY;
     bool isActive = true;
     /// The building that was entered from here, until the map is shown again.
     std::optional<BuildingId> currentLocation;

@@ -3,6 +3,7 @@
 #include "core/Player.h"
 #include "core/data/Style.h"
 #include "core/data/Texts.h"
+#include "core/managers/history/History.h"
 #include "core/utils/FixedSizeSprite.h"
 #include "core/view/popups/GenericPopup.h"
 #include "core/view/popups/avatar/FaceCapture.h"
@@ -131,10 +132,7 @@ void AvatarCreationPopup::save() {
     player().setAndChange({set(&Data::sex, sex), set(&Data::skin, skinTone), set(&Data::face, face)});
     player().save();
 
-    LocalStorage::setproperty("sex", std::string(1, static_cast<char>(sex)));
-    LocalStorage::setproperty("skin", skinTone);
-    LocalStorage::setproperty("face", face);
-    LocalStorage::setproperty("generation", player().data().generation);
+    History::describeAvatar();
     Popup::onProceedBtn();
 }
 

@@ -37,8 +37,7 @@ void payForCard() {
         return;
     }
     player().setAndChange({}, {add(&Data::credits, -PRICE)});
-    analytics().track(Analytics::CATEGORY_PREMIUM_ITEM_PURCHASED,
-                      {{"item", Analytics::LOTTERY}, {"cost", PRICE}});
+    analytics().trackPremiumItem(Analytics::LOTTERY, PRICE);
 }
 
 } // namespace

@@ -110,8 +110,7 @@ void BottomBar::onTimejumpBtn() {
         return;
     player().setAndChange(
         {}, {brisfolk::add(&Data::credits, -PRICE), brisfolk::add(&Data::cash, player().getTimejumpValue())});
-    analytics().track(Analytics::CATEGORY_PREMIUM_ITEM_PURCHASED,
-                      {{"item", Analytics::CASH}, {"cost", PRICE}});
+    analytics().trackPremiumItem(Analytics::CASH, PRICE);
 }
 
 void BottomBar::onProgress(bool animated) {

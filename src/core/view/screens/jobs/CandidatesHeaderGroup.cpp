@@ -48,8 +48,7 @@ void CandidatesHeaderGroup::onButton() {
     player().setAndChange({}, {brisfolk::add(&Data::credits, -price)});
     // The new batch announces itself, and the page then replaces this header.
     game().jobsAndEducation().getCVs(true);
-    analytics().track(Analytics::CATEGORY_PREMIUM_ITEM_PURCHASED,
-                      {{"item", Analytics::CANDIDATES}, {"cost", price}});
+    analytics().trackPremiumItem(Analytics::CANDIDATES, price);
 }
 
 } // namespace brisfolk

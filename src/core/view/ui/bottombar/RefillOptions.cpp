@@ -106,8 +106,7 @@ void RefillOptions::onRefillBtn() {
     if ((energyButtonsHiding && hasEnergy) || !requireGems(PRICE, Analytics::REFILL))
         return;
     refill(gauge, 1, {brisfolk::add(&Data::credits, -PRICE)});
-    analytics().track(Analytics::CATEGORY_PREMIUM_ITEM_PURCHASED,
-                      {{"item", Analytics::REFILL}, {"cost", PRICE}});
+    analytics().trackPremiumItem(Analytics::REFILL, PRICE);
 }
 
 void RefillOptions::onWatchAdBtn() {

@@ -1,5 +1,7 @@
 #include "core/view/ui/components/Avatar.h"
 
+#include "core/data/Letter.h"
+#include "core/managers/Shop.h"
 #include "core/utils/Assets.h"
 #include "core/utils/LocalStorage.h"
 #include "core/view/ui/components/AvatarLayout.h"
@@ -12,7 +14,7 @@
 namespace brisfolk {
 namespace {
 
-constexpr int MAX_LEVEL = static_cast<int>(MALE_AVATAR_LAYOUT.top.size()) - 1;
+static_assert(MALE_AVATAR_LAYOUT.top.size() == Shop::CLOTHES_MAX_LEVEL + 1);
 
 Sex orMale(Sex sex) {
     return sex == Sex::FEMALE ? Sex::FEMALE : Sex::MALE;
@@ -46,7 +48,7 @@ Avatar::Avatar(Sex sex, std::string faceId, int skinTone, int top, int mid, int 
 }
 
 std::string Avatar::picture(std::string_view layer) const {
-    return static_cast<char>(sex) + std::string(layer);
+    return letterOf(sex) + std::string(layer);
 }
 
 void Avatar::setSex(Sex newSex) {
@@ -69,18 +71,18 @@ void Avatar::shapeBody() {
 }
 
 void Avatar::setItem(ClothingSlot type, int level) {
-    item(type).level = std::clamp(level, 0, MAX_LEVEL);
+    item(type).level = std::clamp(level, 0, Shop::CLOTHES_MAX_LEVEL);
     dress(type);
 }
 
 void Avatar::dress(ClothingSlot type) {
     const auto [image, level] = item(type);
     const AvatarLayout& layout = layoutOf(sex);
-    const std::string number = std::to_string(level);
+    const std::string texture = Shop::getItemTexture(sex, type, level);
     switch (type) {
-    case ClothingSlot::TOP: return show(*image, picture("t" + number), layout.top[level]);
-    case ClothingSlot::MID: return show(*image, picture("m" + number), layout.middle[level]);
-    case ClothingSlot::BOT: return show(*image, picture("b" + number), layout.bottom[level]);
+    case ClothingSlot::TOP: return show(*image, texture, layout.top[level]);
+    case ClothingSlot::MID: return show(*image, texture, layout.middle[level]);
+    case ClothingSlot::BOT: return show(*image, texture, layout.bottom[level]);
     }
 }
 

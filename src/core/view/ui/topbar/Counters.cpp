@@ -32,7 +32,7 @@ constexpr double LINE_WIDTH = 100;
 constexpr double ZERO_ALPHA = 0.3;
 
 constexpr double UPDATE_BAR_WIDTH = 22;
-constexpr double UPDATE_SECONDS = 10;
+constexpr double UPDATE_SECONDS = StockExchange::UPDATE_INTERVAL;
 
 void alignRight(ExtTextField& field, double middle) {
     field.setPosition(TEXT_RIGHT - field.width(), middle - field.height() / 2);
