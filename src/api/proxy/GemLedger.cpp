@@ -18,8 +18,10 @@ struct Receiver {
     GemSink sink;
 };
 
+/// 0 for a damaged value, which could otherwise swallow a purchase or overflow the player's gems.
 int gemsIn(const Json* value) {
-    return value && value->is_number_integer() ? value->get<int>() : 0;
+    constexpr int MAX_GEMS = 10'000'000;
+    return value && value->is_number_integer() && *value >= 0 && *value <= MAX_GEMS ? value->get<int>() : 0;
 }
 
 int owedGems() {

@@ -11,12 +11,19 @@ namespace {
 
 constexpr std::string_view OBJECT = "store";
 constexpr std::string_view KEY = "store";
+constexpr std::string_view DAMAGED_KEY = "storeDamaged";
 constexpr int MAX_PHOTO_SIDE = 4096;
 
 Json& editStore() {
     Json& store = device<Storage>().edit(OBJECT, KEY);
-    if (!store.is_array())
-        store = Json::array();
+    if (store.is_array())
+        return store;
+    if (!store.is_null()) {
+        device<Storage>().edit(OBJECT, DAMAGED_KEY) = store;
+        device<System>().warn("The history of lives is damaged; it is kept as \"" + std::string(DAMAGED_KEY) +
+                              "\". Starting a new one.");
+    }
+    store = Json::array();
     return store;
 }
 

@@ -53,6 +53,9 @@ TEST_F(LocalStores, AStoreOfTheWrongShapeStillTakesWrites) {
         LocalStorage::setproperty("sex", "f");
         EXPECT_EQ(LocalStorage::getStore(), Json::parse(R"([{"sex": "f"}])"));
     }
+    // The last that was no list.
+    EXPECT_EQ(*device<Storage>().get("store", "storeDamaged"), Json::object());
+    EXPECT_EQ(system.warnings.size(), 2U);
 }
 
 TEST_F(LocalStores, APhotoComesBackOnlyIfItFitsItsSize) {

@@ -5,12 +5,17 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace brisfolk {
 namespace {
 
 int check(sqlite3* connection, int code) {
     if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE)
         return code;
+    // With no room for the journal's index, SQLite only speaks of an I/O error.
+    if (code == SQLITE_IOERR && sqlite3_system_errno(connection) == ENOSPC)
+        throw DatabaseError("the disk is full", false);
     // The statements are fixed, so a plain error means that the file's format or table is not ours.
     throw DatabaseError(sqlite3_errmsg(connection),
                         code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR);

@@ -39,7 +39,7 @@ std::optional<Purchase> heldUnit(std::string_view productId) {
 
 std::string nextToken() {
     Json& sales = device<Storage>().edit(OBJECT, SALES);
-    sales = sales.is_number_integer() ? sales.get<long long>() + 1 : 1;
+    sales = sales.is_number_integer() ? sales.get<std::uint64_t>() + 1 : 1;
     return "unit" + sales.dump();
 }
 
