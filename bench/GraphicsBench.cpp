@@ -2,14 +2,17 @@
 #include "core/data/TextFormats.h"
 #include "core/utils/Assets.h"
 #include "core/utils/GameContext.h"
+#include "measure/Gauges.h"
+#include "measure/IdleGraphics.h"
 #include "platform/controls/ScrollContainer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
-#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Snapping.h"
 #include "platform/linux/graphics/CairoRasterizer.h"
 #include "support/StageHarness.h"
 
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -17,24 +20,6 @@
 
 namespace brisfolk {
 namespace {
-
-/// Takes a frame and draws nothing, which leaves our own share of the work.
-class IdleGraphics : public Graphics {
-public:
-    int maxPageSize() const override { return 4096; }
-    std::shared_ptr<TexturePage> createPage(int width, int height) override {
-        return std::make_shared<Page>(width, height);
-    }
-    void draw(const Frame&, std::span<const Batch>) override {}
-    void present(const Box&, int, int) override {}
-    Bitmap readPicture() override { return {}; }
-
-private:
-    struct Page : TexturePage {
-        using TexturePage::TexturePage;
-        void write(int, int, const Bitmap&) override {}
-    };
-};
 
 void prepareAssets(StageHarness& harness) {
     GameContext::SCALE = harness.scale();
@@ -78,10 +63,9 @@ void prepareLibrary(benchmark::State& state) {
     for ([[maybe_unused]] auto turn : state) {
         StageHarness harness({.size = {width, width * 854 / 480}});
         installDevice<Rasterizer, CairoRasterizer>();
-        const auto start = std::chrono::steady_clock::now();
+        const Stopwatch stopwatch;
         prepareAssets(harness);
-        state.SetIterationTime(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(stopwatch.milliseconds() / 1000);
     }
 }
 BENCHMARK(prepareLibrary)->Arg(480)->Arg(1080)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
@@ -103,6 +87,24 @@ void scrollSixtyRows(benchmark::State& state, bool drawn) {
 }
 BENCHMARK_CAPTURE(scrollSixtyRows, ownTime, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(scrollSixtyRows, drawnAndReadBack, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The baseline of a whole frame: three translucent pictures, each as large as the window.
+void drawThreeQuads(benchmark::State& state) {
+    const StageHarness harness;
+    Frame frame{.screen = {0, 0, harness.stage.stageWidth(), harness.stage.stageHeight()}};
+    const Texture picture =
+        makeTexture(Bitmap(frame.screen.width(), frame.screen.height(), {10, 20, 30, 128}));
+    frame.primitives.assign(3, {.box = frame.screen,
+                                .corners = placeFreely({}, picture.region, picture.region),
+                                .material = {.page = picture.page.get(), .shading = Shading::PICTURE}});
+    Batcher batcher;
+    const std::span<const Batch> batches = batcher.batch(frame, {&frame.screen, 1});
+    for ([[maybe_unused]] auto turn : state) {
+        device<Graphics>().draw(frame, batches);
+        glFinish();
+    }
+}
+BENCHMARK(drawThreeQuads)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 /// A minute in which nothing changes.
 void restOnSixtyRows(benchmark::State& state) {

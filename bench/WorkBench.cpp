@@ -1,6 +1,6 @@
 #include "api/Quibro.h"
 #include "core/managers/history/Ranking.h"
-#include "core/utils/LocalStorage.h"
+#include "measure/LongLives.h"
 #include "support/FakeDevices.h"
 #include "support/MemoryStorage.h"
 #include "support/ScriptedHttp.h"
@@ -11,20 +11,6 @@
 
 namespace brisfolk {
 namespace {
-
-constexpr int PHOTO_SIDE = 256;
-constexpr int HISTORY_POINTS = 10'000;
-
-void storeLongLives() {
-    Json assets;
-    for (int minute = 0; minute < HISTORY_POINTS; ++minute)
-        assets.push_back({{"t", minute}, {"v", minute * 37}});
-    for (std::size_t life = 0; life < LocalStorage::MAX_RECORDS; ++life) {
-        const std::vector<std::uint8_t> pixels(4 * PHOTO_SIDE * PHOTO_SIDE, 0x80);
-        LocalStorage::openRecordWithPhoto(std::to_string(life), {PHOTO_SIDE, PHOTO_SIDE, pixels});
-        LocalStorage::setproperty("history", {{"assets", assets}});
-    }
-}
 
 /// A life with a job, whose record holds every field.
 class WorkingLife {

@@ -9,11 +9,6 @@
 #include "platform/tween/Tween.h"
 
 namespace brisfolk {
-namespace {
-
-constexpr Color STATUS_COLOR = 0xF9E55C;
-
-} // namespace
 
 Splash::Splash() : background(&add<Image>(Assets::loadTexture("splash/QuibroBg"))), logo(&add<QuibroLogo>()) {
     const double width = GameContext::WIDTH;

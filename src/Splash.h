@@ -11,6 +11,8 @@ class TextField;
 /// What is shown, over everything, while the game starts: a background, the logo and a status line.
 class Splash : public Sprite {
 public:
+    static constexpr Color STATUS_COLOR = 0xF9E55C;
+
     Splash();
 
     void setStatus(const std::string& msg);

@@ -23,11 +23,8 @@ GameHarness::GameHarness(GameSetup given) : StageHarness(given.machine), setup(s
     system.architecture = "ARM";
     if (setup.services)
         installServices();
-    if (!setup.record.is_null()) {
-        storage.edit(Quibro::GAME_NAME, DataProxy::RECORD_KEY) =
-            api::Utils::transformObjToSecureString(setup.record);
-        storage.flush();
-    }
+    if (!setup.record.is_null())
+        Saves::store(storage, setup.record);
     if (setup.beforeBoot)
         setup.beforeBoot(*this);
     boot();

@@ -1,5 +1,7 @@
 #include "support/game/Saves.h"
 
+#include "api/Quibro.h"
+#include "api/Utils.h"
 #include "core/utils/LocalStorage.h"
 
 #include <cmath>
@@ -96,6 +98,11 @@ Json late(const Json& changes) {
                        working(worker("Amy Lee", 0.3, 2400, 60), -30),
                        worker("Maximilian Richardson", 1.15, 61500, 480)};
     return with(newcomer(life), changes);
+}
+
+void store(Storage& storage, const Json& record) {
+    storage.edit(Quibro::GAME_NAME, DataProxy::RECORD_KEY) = api::Utils::transformObjToSecureString(record);
+    storage.flush();
 }
 
 void storeLives(const std::vector<StoredLife>& lives) {

@@ -19,6 +19,9 @@ Json settled(const Json& changes = Json::object());
 /// Three weeks old and rich: a degree, a staffed company, shares, a loan and most of the shop.
 Json late(const Json& changes = Json::object());
 
+/// Puts a record on the disk, as the game would have saved it.
+void store(Storage& storage, const Json& record);
+
 /// A life for the store of lives. Its assets grow with a ripple, and its level and its goods evenly.
 struct StoredLife {
     /// Its length, and how many points its assets have after the first.
