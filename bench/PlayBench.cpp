@@ -27,12 +27,12 @@ struct Place {
     BuildingId building;
 };
 
-constexpr std::array<Place, 8> PLACES{{{"stock", BuildingId::STOCK_EXCHANGE},
+constexpr std::array<Place, 8> PLACES{{{"stock", BuildingId::STOCK},
                                        {"office", BuildingId::OFFICE},
                                        {"university", BuildingId::UNIVERSITY},
-                                       {"fame", BuildingId::HALL_OF_FAME},
-                                       {"shop", BuildingId::SHOPPING_CENTRE},
-                                       {"agency", BuildingId::EMPLOYMENT_AGENCY},
+                                       {"fame", BuildingId::HOF},
+                                       {"shop", BuildingId::SHOP},
+                                       {"agency", BuildingId::EMPLOYMENT_OFFICE},
                                        {"bank", BuildingId::BANK},
                                        {"settings", BuildingId::SETTINGS}}};
 
@@ -117,13 +117,13 @@ void scrollPage(benchmark::State& state, BuildingId building, Drawn drawn) {
 }
 
 void scrollStock(benchmark::State& state, Drawn drawn) {
-    scrollPage(state, BuildingId::STOCK_EXCHANGE, drawn);
+    scrollPage(state, BuildingId::STOCK, drawn);
 }
 BENCHMARK_CAPTURE(scrollStock, ownTime, Drawn::NO)->Iterations(10 * SECOND)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(scrollStock, drawn, Drawn::YES)->Iterations(10 * SECOND)->Unit(benchmark::kMillisecond);
 
 void scrollChallenges(benchmark::State& state, Drawn drawn) {
-    scrollPage(state, BuildingId::HALL_OF_FAME, drawn);
+    scrollPage(state, BuildingId::HOF, drawn);
 }
 BENCHMARK_CAPTURE(scrollChallenges, ownTime, Drawn::NO)
     ->Iterations(10 * SECOND)

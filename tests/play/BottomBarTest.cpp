@@ -284,10 +284,10 @@ TEST_F(BottomBarTest, StartsWithWhatTheTutorialHasRevealedSoFar) {
 
 TEST_F(BottomBarTest, ExtraCashComesWithTheShopAndTheLotteryOnceWithTheTutorialsEnd) {
     start(Saves::newcomer({{"progress", 7}, {"salary", 1}}));
-    app->open(BuildingId::EMPLOYMENT_AGENCY);
+    app->open(BuildingId::EMPLOYMENT_OFFICE);
     EXPECT_THAT(badges(), IsEmpty());
     app->closeScreen();
-    app->open(BuildingId::SHOPPING_CENTRE);
+    app->open(BuildingId::SHOP);
     player().setAndChange({set(&Data::lotteries, 0)});
     app->advance(1500);
     EXPECT_THAT(badges(), ElementsAre("60g"));

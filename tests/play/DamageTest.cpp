@@ -19,7 +19,7 @@ protected:
     /// Reads and writes every storage object.
     void useEverything() {
         Quibro::social()->signIn([](auto...) {});
-        for (const BuildingId building : {BuildingId::HALL_OF_FAME, BuildingId::EMPLOYMENT_AGENCY}) {
+        for (const BuildingId building : {BuildingId::HOF, BuildingId::EMPLOYMENT_OFFICE}) {
             app->open(building, 2);
             app->closeScreen();
         }

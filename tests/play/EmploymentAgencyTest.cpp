@@ -24,7 +24,7 @@ protected:
         Json record = Saves::settled({{"position", "a|1|0"}, {"salary", 0.1}});
         record.update(changes);
         start(record);
-        app->open(BuildingId::EMPLOYMENT_AGENCY);
+        app->open(BuildingId::EMPLOYMENT_OFFICE);
         app->settle();
     }
 
@@ -155,7 +155,7 @@ TEST_F(JobOffers, AShortfallOfLevelOrPrestigeIsPointedOutAndStartsNothing) {
 
 TEST_F(JobOffers, TheListOpensAtTheFirstJobOnOfferAndIsMadeAnewForANewLevel) {
     start(Saves::late({{"salary", 3}}));
-    app->open(BuildingId::EMPLOYMENT_AGENCY);
+    app->open(BuildingId::EMPLOYMENT_OFFICE);
     app->settle();
     EXPECT_FALSE(app->showsText(Texts::ASSISTANT));
     EXPECT_TRUE(app->showsText("Offers requiring " + Courses::getCourseName(EducationType::IT, 3)));
@@ -184,7 +184,7 @@ protected:
                        LocalSettings::setproperty(LocalSettings::CVS, encodeCVs({manager, ann, bob, cat}));
                        LocalSettings::setproperty(LocalSettings::CVS_TIME, Saves::NOW);
                    }});
-        app->open(BuildingId::EMPLOYMENT_AGENCY, 2);
+        app->open(BuildingId::EMPLOYMENT_OFFICE, 2);
     }
 
     void hire(std::string_view title) {

@@ -36,10 +36,10 @@ protected:
     void openHistory(std::vector<Saves::StoredLife> lives) {
         startWith({.record = idler(600, {{"progress", 20}, {"generation", lives.size() - 1}}),
                    .beforeBoot = [&](StageHarness&) { Saves::storeLives(lives); }});
-        app->open(BuildingId::HALL_OF_FAME, HISTORY);
+        app->open(BuildingId::HOF, HISTORY);
     }
 
-    void open(int page = 0) { app->open(BuildingId::HALL_OF_FAME, page); }
+    void open(int page = 0) { app->open(BuildingId::HOF, page); }
     static int shownPage() { return shell().currentScreen()->getSectionsIndex() + 1; }
 
     Color colorAt(Point at) {

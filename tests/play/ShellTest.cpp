@@ -42,7 +42,7 @@ TEST_F(TheShell, OnlyAForcedRequestOrTheSettingsReplaceAScreen) {
     EXPECT_EQ(app->openBuilding(), BuildingId::BANK);
 
     shell().closeScreen();
-    shell().openScreen({BuildingId::SHOPPING_CENTRE, 2, true});
+    shell().openScreen({BuildingId::SHOP, 2, true});
     app->settle();
     EXPECT_FALSE(bank);
     ASSERT_EQ(app->findAll<Screen>().size(), 1U);

@@ -13,7 +13,7 @@ protected:
 
 TEST_F(ShopScreenTest, ClothesAreBoughtInOrderAndWornAtOnce) {
     start(Saves::settled({{"cash", 230}, {"sex", "f"}}));
-    app->open(BuildingId::SHOPPING_CENTRE);
+    app->open(BuildingId::SHOP);
     EXPECT_EQ(cashChangeOf(tapTile("fm2")), 0);
     EXPECT_EQ(cashChangeOf(tapTile("fm1")), -50);
     EXPECT_TRUE(isRefused(tapTile("fm2")));
@@ -28,7 +28,7 @@ TEST_F(ShopScreenTest, ClothesAreBoughtInOrderAndWornAtOnce) {
 
 TEST_F(ShopScreenTest, OwnedClothesAreWornAgainForNothing) {
     start(Saves::settled({{"cash", 5}, {"tops", 2}, {"itemTop", 2}}));
-    app->open(BuildingId::SHOPPING_CENTRE);
+    app->open(BuildingId::SHOP);
     for (const int level : {1, 2}) {
         EXPECT_EQ(cashChangeOf(tapTile("mt" + std::to_string(level))), 0);
         EXPECT_EQ(data().itemTop, level);
@@ -38,7 +38,7 @@ TEST_F(ShopScreenTest, OwnedClothesAreWornAgainForNothing) {
 
 TEST_F(ShopScreenTest, LuxuriesAreBoughtLevelByLevelUpToTheLast) {
     start(Saves::settled({{"cash", 800'000}, {"vehicle", 6}}));
-    app->open(BuildingId::SHOPPING_CENTRE, 2);
+    app->open(BuildingId::SHOP, 2);
     EXPECT_EQ(cashChangeOf([&] { app->tapInRow("Supersport car", "Buy"); }), -750'000);
     app->settle();
     EXPECT_FALSE(app->showsImage("v7"));

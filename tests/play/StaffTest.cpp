@@ -137,7 +137,7 @@ TEST_F(StaffPage, HireLeadsToTheCandidates) {
     openWith({});
     app->tapText("Hire");
     app->advance(2000);
-    EXPECT_EQ(app->openBuilding(), BuildingId::EMPLOYMENT_AGENCY);
+    EXPECT_EQ(app->openBuilding(), BuildingId::EMPLOYMENT_OFFICE);
     EXPECT_EQ(shell().currentScreen()->getSectionsIndex(), 1);
     EXPECT_TRUE(app->showsText(Texts::BUTTON_REFRESH_NOW));
 }

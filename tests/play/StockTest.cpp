@@ -10,7 +10,7 @@ class StockScreenTest : public SpendingTest {
 protected:
     void openExchange(const Json& changes = Json::object()) {
         start(Saves::settled(changes));
-        app->open(BuildingId::STOCK_EXCHANGE);
+        app->open(BuildingId::STOCK);
     }
     static Json holding(int id, double shares, int stockLevel = 0) {
         Data::PerStock held{};
@@ -94,7 +94,7 @@ TEST_F(StockScreenTest, TheSliderTradesAPartAndAtLeastOneShare) {
     EXPECT_EQ(held(), 6);
 
     reopenAfter(1);
-    app->open(BuildingId::STOCK_EXCHANGE);
+    app->open(BuildingId::STOCK);
     tapLeft();
     EXPECT_EQ(openSliders(), 1) << "the box is remembered";
 }

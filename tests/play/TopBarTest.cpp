@@ -180,7 +180,7 @@ TEST_F(TopBarTest, RefusalsBlinkAndExplain) {
 
 TEST_F(TopBarTest, TabsTurnThePagesAndTheMarkerFollows) {
     start(Saves::late());
-    app->open(BuildingId::EMPLOYMENT_AGENCY, 2);
+    app->open(BuildingId::EMPLOYMENT_OFFICE, 2);
     const Quad& marker = *quad(4, Style::COLOR_ACTIVE);
     const auto expectOn = [&](int page) {
         EXPECT_EQ(shell().currentScreen()->getSectionsIndex(), page);
@@ -209,7 +209,7 @@ TEST_F(TopBarTest, TabsTurnThePagesAndTheMarkerFollows) {
 
 TEST_F(TopBarTest, ALockedTabExplainsItselfAndIsSpotlitWhenItOpens) {
     start(Saves::settled());
-    app->open(BuildingId::EMPLOYMENT_AGENCY);
+    app->open(BuildingId::EMPLOYMENT_OFFICE);
     app->tap(*tab(1));
     app->settle();
     EXPECT_TRUE(app->showsText(Texts::INSTRUCTION_UNLOCK_CANDIDATES));
@@ -239,7 +239,7 @@ TEST_F(TopBarTest, TheAvatarOpensTheSettingsAndEveryWayOutFoldsThePanel) {
         [&] { app->tap(bar().getCloseScreenButtonCoords()); }, [&] { app->pressKey(Key::BACK); },
         [&] { shell().openScreen({.building = BuildingId::BANK, .force = true}); }};
     for (const auto& leave : waysOut) {
-        app->open(BuildingId::EMPLOYMENT_AGENCY);
+        app->open(BuildingId::EMPLOYMENT_OFFICE);
         const std::string jobsTab = tab(0)->text();
         app->tap(bar().getAvatarButtonCoords());
         app->advance(200);

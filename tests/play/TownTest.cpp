@@ -71,13 +71,10 @@ TEST_F(Town, EveryBuildingOpensItsOwnScreenThoughThePicturesOverlap) {
     start(Saves::late());
     while (app->showsImage("remove_button"))
         app->tapImage("remove_button");
-    const std::pair<const char*, BuildingId> doors[] = {{"stock", STOCK_EXCHANGE},
-                                                        {"office", OFFICE},
-                                                        {"university", UNIVERSITY},
-                                                        {"hall_of_fame", HALL_OF_FAME},
-                                                        {"shop", SHOPPING_CENTRE},
-                                                        {"employment_agency", EMPLOYMENT_AGENCY},
-                                                        {"bank", BANK}};
+    const std::pair<const char*, BuildingId> doors[] = {
+        {"stock", STOCK},      {"office", OFFICE}, {"university", UNIVERSITY},
+        {"hall_of_fame", HOF}, {"shop", SHOP},     {"employment_agency", EMPLOYMENT_OFFICE},
+        {"bank", BANK}};
     for (const auto& [texture, id] : doors) {
         tapBuilding(texture);
         EXPECT_EQ(app->openBuilding(), id) << texture;
@@ -87,7 +84,7 @@ TEST_F(Town, EveryBuildingOpensItsOwnScreenThoughThePicturesOverlap) {
 
 TEST_F(Town, BuildingsUnlockWithTheTutorialAndTheOfficeWithCollege) {
     start(Saves::newcomer());
-    std::vector<BuildingId> locked{OFFICE, HALL_OF_FAME, STOCK_EXCHANGE, BANK, SHOPPING_CENTRE, UNIVERSITY};
+    std::vector<BuildingId> locked{OFFICE, HOF, STOCK, BANK, SHOP, UNIVERSITY};
     for (const int step : {3, 6, 9, 11, 13}) {
         player().setAndChange({set(&Data::progress, step - 1)});
         EXPECT_THAT(lockedBuildings(), UnorderedElementsAreArray(locked)) << step - 1;
@@ -126,7 +123,7 @@ TEST_F(Town, AnyNotificationLeadsWhereTheTopOneDoesAndEnteringClearsThatBuilding
 
     app->tapText(loan);
     app->settle();
-    EXPECT_EQ(app->openBuilding(), EMPLOYMENT_AGENCY);
+    EXPECT_EQ(app->openBuilding(), EMPLOYMENT_OFFICE);
     EXPECT_EQ(shell().currentScreen()->getSectionsIndex(), 1);
     app->closeScreen();
     EXPECT_FALSE(app->showsText(job) || app->showsText(candidates));
@@ -230,7 +227,7 @@ TEST_F(Town, TheUniversityCountsDownItsCourseAndCatchesUpAfterAScreen) {
     app->advance(20'000);
     EXPECT_THAT(textAt(townLayout::schoolCounter), StartsWith("0:01:1"));
 
-    app->open(EMPLOYMENT_AGENCY);
+    app->open(EMPLOYMENT_OFFICE);
     app->advance(60'000);
     app->pressKey(Key::BACK);
     app->advance(300);
@@ -262,7 +259,7 @@ TEST_F(Town, TheAgencyCountsDownOnlyForAnOwnerWithAFreePlaceWhoAsksToBeTold) {
     start(Saves::late());
     EXPECT_EQ(textAt(townLayout::candidatesCounter), "hidden");
     LocalSettings::setproperty(LocalSettings::NEW_WORKERS_NOTIFICATION, true);
-    app->open(EMPLOYMENT_AGENCY);
+    app->open(EMPLOYMENT_OFFICE);
     app->closeScreen();
     EXPECT_THAT(textAt(townLayout::candidatesCounter), StartsWith("3:59:"));
 

@@ -10,7 +10,7 @@ const Scene BOTTOM_BAR("bottom-bar", [](Studio& studio) {
     studio.start(Saves::newcomer({{"progress", 1}, {"position", "a|0|0"}, {"salary", 0.5}}));
     studio.shoot("bottom-bar-first-job");
 
-    studio.start(Saves::settled({{"energy", 0}, {"lotteries", 0}})).open(BuildingId::EMPLOYMENT_AGENCY);
+    studio.start(Saves::settled({{"energy", 0}, {"lotteries", 0}})).open(BuildingId::EMPLOYMENT_OFFICE);
     studio.shoot("bottom-bar-exhausted");
 
     studio.startWith(

@@ -15,18 +15,18 @@ void storeThreeLives(StageHarness&) {
 
 const Scene FAME("fame", [](Studio& studio) {
     GameHarness& early = studio.start(Saves::settled({{"initTime", Saves::NOW - 1500}}));
-    early.open(BuildingId::HALL_OF_FAME, 1);
+    early.open(BuildingId::HOF, 1);
     early.settle();
     early.tapText(Texts::BUTTON_CLAIM);
     early.settle();
     studio.shoot("challenges-early");
     early.closeScreen();
-    early.open(BuildingId::HALL_OF_FAME, 2);
+    early.open(BuildingId::HOF, 2);
     studio.shoot("ranking-early");
 
     for (const auto& [section, page] : {std::pair(1, "challenges"), {2, "ranking"}, {3, "history"}}) {
         studio.startWith({.record = Saves::late(), .beforeBoot = storeThreeLives})
-            .open(BuildingId::HALL_OF_FAME, section);
+            .open(BuildingId::HOF, section);
         studio.shoot(std::string(page) + "-late");
     }
 });

@@ -28,19 +28,18 @@ const Scene BANK("bank", [](Studio& studio) {
 });
 
 const Scene SHOP("shop", [](Studio& studio) {
-    shootPages(studio, Saves::settled(), BuildingId::SHOPPING_CENTRE, {"outfit-early", "luxuries-early"});
-    shootPages(studio, Saves::late({{"vehicle", 8}}), BuildingId::SHOPPING_CENTRE,
-               {"outfit-late", "luxuries-late"});
+    shootPages(studio, Saves::settled(), BuildingId::SHOP, {"outfit-early", "luxuries-early"});
+    shootPages(studio, Saves::late({{"vehicle", 8}}), BuildingId::SHOP, {"outfit-late", "luxuries-late"});
     GameHarness& app = studio.start(Saves::late());
-    app.open(BuildingId::SHOPPING_CENTRE);
+    app.open(BuildingId::SHOP);
     shootEndOfPage(studio, app, "outfit-end");
 });
 
 const Scene STOCK("stock", [](Studio& studio) {
-    shootPages(studio, Saves::late(), BuildingId::STOCK_EXCHANGE, {"stock-late", "resources-late"});
+    shootPages(studio, Saves::late(), BuildingId::STOCK, {"stock-late", "resources-late"});
 
     GameHarness& app = studio.start(Saves::settled({{"cash", 50'000}}));
-    app.open(BuildingId::STOCK_EXCHANGE);
+    app.open(BuildingId::STOCK);
     studio.shoot("stock-early");
     const std::string share = StockExchange::getName(0);
     app.tapInRow(share, Texts::BUTTON_BUY);

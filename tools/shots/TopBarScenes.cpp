@@ -26,7 +26,7 @@ const Scene TOP_BAR("top-bar", [](Studio& studio) {
     studio.shoot("top-bar-unfolded");
 
     studio.start(Saves::settled({{"cash", -9.99}, {"credits", 0}, {"investments", Data::Investments{}}}));
-    app.open(BuildingId::EMPLOYMENT_AGENCY);
+    app.open(BuildingId::EMPLOYMENT_OFFICE);
     studio.shoot("top-bar-tabs");
     shell().topBar().flashPrestige();
     app.advance(1500);

@@ -24,11 +24,11 @@ const Scene TOWN("town", [](Studio& studio) {
 
     GameHarness& app = studio.start(Saves::late({{"eduActive", true}, {"eduReadyTime", Saves::NOW + 1e6}}));
     LocalSettings::setproperty(LocalSettings::NEW_WORKERS_NOTIFICATION, true);
-    app.open(BuildingId::EMPLOYMENT_AGENCY);
+    app.open(BuildingId::EMPLOYMENT_OFFICE);
     app.closeScreen();
     studio.shoot("town-late-tasks");
     game().progress().freeLottery();
-    app.open(BuildingId::EMPLOYMENT_AGENCY);
+    app.open(BuildingId::EMPLOYMENT_OFFICE);
     app.closeScreen();
     studio.shoot("town-late-tasks-undimmed");
     dismissTasks(app);
@@ -46,14 +46,14 @@ void apply(GameHarness& app, const std::string& job, double draw) {
 
 const Scene JOBS("jobs", [](Studio& studio) {
     GameHarness& first = studio.start(Saves::newcomer());
-    first.open(BuildingId::EMPLOYMENT_AGENCY);
+    first.open(BuildingId::EMPLOYMENT_OFFICE);
     apply(first, Texts::CLEANER, 0);
     first.settle();
     studio.shoot("jobs-first-job");
 
     GameHarness& app =
         studio.start(Saves::settled({{"position", "a|1|0"}, {"salary", 0.2}, {"eduLevel", 3}}));
-    app.open(BuildingId::EMPLOYMENT_AGENCY);
+    app.open(BuildingId::EMPLOYMENT_OFFICE);
     app.settle();
     studio.shoot("jobs-early");
     apply(app, Texts::SERVANT, 0.8);
@@ -63,7 +63,7 @@ const Scene JOBS("jobs", [](Studio& studio) {
     studio.shoot("jobs-refused");
 
     GameHarness& late = studio.start(Saves::late({{"salary", 3}}));
-    late.open(BuildingId::EMPLOYMENT_AGENCY);
+    late.open(BuildingId::EMPLOYMENT_OFFICE);
     late.settle();
     studio.shoot("jobs-late");
 });
@@ -83,13 +83,13 @@ void storeWordyBatch(StageHarness&) {
 }
 
 const Scene CANDIDATES("candidates", [](Studio& studio) {
-    studio.start(Saves::late()).open(BuildingId::EMPLOYMENT_AGENCY, 2);
+    studio.start(Saves::late()).open(BuildingId::EMPLOYMENT_OFFICE, 2);
     studio.shoot("candidates-late");
 
     studio
         .startWith(
             {.record = Saves::late({{"workerSlot", 2}, {"credits", 5}}), .beforeBoot = storeWordyBatch})
-        .open(BuildingId::EMPLOYMENT_AGENCY, 2);
+        .open(BuildingId::EMPLOYMENT_OFFICE, 2);
     studio.shoot("candidates-no-place");
 });
 

@@ -6,12 +6,12 @@ namespace brisfolk {
 enum class BuildingId {
     /// A task that leads to no screen.
     NONE = -1,
-    STOCK_EXCHANGE = 0,
+    STOCK = 0,
     OFFICE = 1,
     UNIVERSITY = 2,
-    HALL_OF_FAME = 3,
-    SHOPPING_CENTRE = 4,
-    EMPLOYMENT_AGENCY = 5,
+    HOF = 3,
+    SHOP = 4,
+    EMPLOYMENT_OFFICE = 5,
     BANK = 6,
     /// The avatar's panel, with the summary and the settings.
     SETTINGS = 99,

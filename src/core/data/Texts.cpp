@@ -79,12 +79,12 @@ std::string Texts::getCurrentLanguageSymbol() {
 
 std::string Texts::getBuildingName(BuildingId id) {
     switch (id) {
-    case BuildingId::STOCK_EXCHANGE: return STOCK;
+    case BuildingId::STOCK: return STOCK;
     case BuildingId::OFFICE: return COMPANY;
     case BuildingId::UNIVERSITY: return UNIVERSITY;
-    case BuildingId::HALL_OF_FAME: return HOF;
-    case BuildingId::SHOPPING_CENTRE: return SHOP;
-    case BuildingId::EMPLOYMENT_AGENCY: return EMPLOYMENT_OFFICE;
+    case BuildingId::HOF: return HOF;
+    case BuildingId::SHOP: return SHOP;
+    case BuildingId::EMPLOYMENT_OFFICE: return EMPLOYMENT_OFFICE;
     case BuildingId::BANK: return BANK;
     default: return {};
     }

@@ -23,12 +23,12 @@ namespace {
 
 std::unique_ptr<Screen> makeScreen(BuildingId building) {
     switch (building) {
-    case BuildingId::STOCK_EXCHANGE: return std::make_unique<StockScreen>();
+    case BuildingId::STOCK: return std::make_unique<StockScreen>();
     case BuildingId::OFFICE: return std::make_unique<CompanyScreen>();
     case BuildingId::UNIVERSITY: return std::make_unique<SchoolScreen>();
-    case BuildingId::HALL_OF_FAME: return std::make_unique<HOFScreen>();
-    case BuildingId::SHOPPING_CENTRE: return std::make_unique<ShopScreen>();
-    case BuildingId::EMPLOYMENT_AGENCY: return std::make_unique<JobsScreen>();
+    case BuildingId::HOF: return std::make_unique<HOFScreen>();
+    case BuildingId::SHOP: return std::make_unique<ShopScreen>();
+    case BuildingId::EMPLOYMENT_OFFICE: return std::make_unique<JobsScreen>();
     case BuildingId::BANK: return std::make_unique<BankScreen>();
     case BuildingId::SETTINGS:
     case BuildingId::NONE: break;
@@ -57,7 +57,7 @@ void ScreenNavigator::open(const ScreenRequest& request, Map& map, BottomBar& bo
 
     current = addChild(makeScreen(request.building));
     setY(settings ? TopBar::HEIGHT_EXPANDED : TopBar::HEIGHT_WITH_NAVBAR);
-    if (request.building == BuildingId::STOCK_EXCHANGE)
+    if (request.building == BuildingId::STOCK)
         Sounds::playTheme(Sounds::THEME_LOCATION);
     if (settings) {
         slideOut(bottomBar, true);

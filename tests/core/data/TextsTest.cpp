@@ -111,11 +111,11 @@ TEST_F(TextsTest, SectionTitlesAreDistinctLowerCaseWords) {
 
 TEST_F(TextsTest, ALockedBuildingIsNamedInCapitalsExceptTheOffice) {
     const auto explain = Texts::getBuildingUnlockInstruction;
-    EXPECT_EQ(explain(BuildingId::SHOPPING_CENTRE), "Follow the tutorial to unlock SHOPPING CENTER.");
+    EXPECT_EQ(explain(BuildingId::SHOP), "Follow the tutorial to unlock SHOPPING CENTER.");
     EXPECT_EQ(explain(BuildingId::OFFICE), "Finish college to unlock OFFICE.");
     EXPECT_EQ(explain(BuildingId::NONE), "Follow the tutorial to unlock .");
     Texts::setLang("pl");
-    EXPECT_EQ(explain(BuildingId::HALL_OF_FAME), Texts::INSTRUCTION_UNLOCK_DEFAULT + "GALERIA SŁAW.");
+    EXPECT_EQ(explain(BuildingId::HOF), Texts::INSTRUCTION_UNLOCK_DEFAULT + "GALERIA SŁAW.");
 }
 
 TEST(TextCase, KnowsAccentedLetters) {

@@ -30,7 +30,7 @@ void Tutorial::onProgress() {
     case Progress::GET_LEVEL_2_JOB:
         switchTask(Task::GET_LEVEL_2_JOB, Task::FINISH_PRIMARY_SCHOOL);
         tasks.removeByType(Task::BETTER_JOB_AVAILABLE);
-        leadOutOfScreen(BuildingId::EMPLOYMENT_AGENCY);
+        leadOutOfScreen(BuildingId::EMPLOYMENT_OFFICE);
         break;
     case Progress::FINISH_SECONDARY_SCHOOL:
         switchTask(Task::FINISH_SECONDARY_SCHOOL, Task::GET_LEVEL_2_JOB);
@@ -46,7 +46,7 @@ void Tutorial::onProgress() {
     case Progress::BUY_PRESTIGE_ITEM: tasks.add(Task::BUY_PRESTIGE_ITEM); break;
     case Progress::GET_LEVEL_3_JOB:
         switchTask(Task::GET_LEVEL_3_JOB, Task::BUY_PRESTIGE_ITEM);
-        leadOutOfScreen(BuildingId::EMPLOYMENT_AGENCY);
+        leadOutOfScreen(BuildingId::EMPLOYMENT_OFFICE);
         break;
     case Progress::BUY_INVESTMENT:
         switchTask(Task::BUY_INVESTMENT, Task::GET_LEVEL_3_JOB);
@@ -56,7 +56,7 @@ void Tutorial::onProgress() {
     case Progress::BUY_SECURITIES: switchTask(Task::BUY_SECURITIES, Task::DISCOVER_LOANS); break;
     case Progress::SELL_SECURITIES:
         switchTask(Task::SELL_SECURITIES, Task::BUY_SECURITIES);
-        if (views.openBuilding() == BuildingId::STOCK_EXCHANGE)
+        if (views.openBuilding() == BuildingId::STOCK)
             views.markElement({.target = views.getStockIndicatorCoords(),
                                .radius = 120,
                                .text = Texts::INSTRUCTION_STOCK,
@@ -156,7 +156,7 @@ void Tutorial::onBankClosed() {
 }
 
 void Tutorial::introduceHallOfFame() {
-    if (views.openBuilding() != BuildingId::HALL_OF_FAME || views.hasMark())
+    if (views.openBuilding() != BuildingId::HOF || views.hasMark())
         return;
     // The callback comes a moment after the tap, in which the introduction may have been shown a second time.
     const auto onRead = guard([this] {
@@ -173,7 +173,7 @@ void Tutorial::introduceHallOfFame() {
 
 void Tutorial::beginChallenges() {
     tasks.add(Task::DISCOVER_HOF);
-    if (views.openBuilding() != BuildingId::HALL_OF_FAME) {
+    if (views.openBuilding() != BuildingId::HOF) {
         addListener(views.mapEvents(), NavEvent::SCREEN_OPEN, &Tutorial::awaitHallOfFame);
         return;
     }
@@ -188,7 +188,7 @@ void Tutorial::beginChallenges() {
 }
 
 void Tutorial::awaitHallOfFame() {
-    if (views.openBuilding() != BuildingId::HALL_OF_FAME || step() != Progress::DISCOVER_CHALLENGES)
+    if (views.openBuilding() != BuildingId::HOF || step() != Progress::DISCOVER_CHALLENGES)
         return;
     beginChallenges();
     removeListener(views.mapEvents(), NavEvent::SCREEN_OPEN, &Tutorial::awaitHallOfFame);

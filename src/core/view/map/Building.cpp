@@ -27,11 +27,11 @@ Rect toRect(const townLayout::Area& area) {
 bool isClosedToPlayer(BuildingId id) {
     const int progress = player().data().progress;
     switch (id) {
-    case BuildingId::STOCK_EXCHANGE: return progress < Progress::BUY_SECURITIES;
+    case BuildingId::STOCK: return progress < Progress::BUY_SECURITIES;
     case BuildingId::OFFICE: return Company::isLocked();
     case BuildingId::UNIVERSITY: return progress < Progress::FINISH_PRIMARY_SCHOOL;
-    case BuildingId::HALL_OF_FAME: return progress < Progress::DISCOVER_HOF;
-    case BuildingId::SHOPPING_CENTRE: return progress < Progress::ENTER_SHOP;
+    case BuildingId::HOF: return progress < Progress::DISCOVER_HOF;
+    case BuildingId::SHOP: return progress < Progress::ENTER_SHOP;
     case BuildingId::BANK: return progress < Progress::BUY_INVESTMENT;
     default: return false;
     }

@@ -152,7 +152,7 @@ void BottomBar::introduceGauge() {
 void BottomBar::awaitShop(bool animated) {
     shopVisit = addListener(shell().mapEvents(), NavEvent::SCREEN_OPEN, [this, animated] {
         const Screen* screen = shell().currentScreen();
-        if (!screen || screen->building() != BuildingId::SHOPPING_CENTRE)
+        if (!screen || screen->building() != BuildingId::SHOP)
             return;
         popIn(*timejumpBtn, *timejumpBadge, animated);
         shopVisit.cancel();

@@ -53,7 +53,7 @@ TEST_F(TutorialTest, LeadsFromTheFirstJobToTheLottery) {
     views.close();
     EXPECT_THAT(tasks(), ElementsAre(Task::BUY_PRESTIGE_ITEM));
 
-    views.open(SHOPPING_CENTRE);
+    views.open(SHOP);
     player().setAndChange({set(&Data::tops, 1), set(&Data::itemTop, 1)}, {add(&Data::cash, -20)});
     progress->removeTaskByType(Task::PRESTIGE_RAISED);
     views.close();
@@ -71,7 +71,7 @@ TEST_F(TutorialTest, LeadsFromTheFirstJobToTheLottery) {
     views.close();
     EXPECT_THAT(tasks(), ElementsAre(Task::BUY_SECURITIES));
 
-    views.open(STOCK_EXCHANGE);
+    views.open(STOCK);
     player().buySecurities(0, 2, 1);
     EXPECT_TRUE(views.marks(FakeViews::STOCK_INDICATOR, Texts::INSTRUCTION_STOCK));
     player().sellSecurities(0, 1, 1);
@@ -81,7 +81,7 @@ TEST_F(TutorialTest, LeadsFromTheFirstJobToTheLottery) {
     views.close();
     EXPECT_THAT(tasks(), ElementsAre(Task::DISCOVER_HOF));
 
-    views.open(HALL_OF_FAME, 1);
+    views.open(HOF, 1);
     ASSERT_TRUE(views.marks(FakeViews::NOWHERE, Texts::INSTRUCTION_HOF));
     views.tapMark()();
     EXPECT_TRUE(views.marks(FakeViews::FIRST_TAB, Texts::INSTRUCTION_CHALLENGES));
@@ -110,9 +110,9 @@ TEST_F(TutorialTest, ASavedStepComesBackWithItsTaskAndPointsOutOfTheWrongScreen)
         BuildingId building;
     } cases[] = {
         {3, Task::FINISH_PRIMARY_SCHOOL, UNIVERSITY},
-        {4, Task::GET_LEVEL_2_JOB, EMPLOYMENT_AGENCY},
+        {4, Task::GET_LEVEL_2_JOB, EMPLOYMENT_OFFICE},
         {5, Task::FINISH_SECONDARY_SCHOOL, UNIVERSITY},
-        {8, Task::GET_LEVEL_3_JOB, EMPLOYMENT_AGENCY},
+        {8, Task::GET_LEVEL_3_JOB, EMPLOYMENT_OFFICE},
         {9, Task::BUY_INVESTMENT, BANK},
     };
     for (const auto& [saved, task, building] : cases) {
@@ -135,7 +135,7 @@ TEST_F(TutorialTest, WithNoScreenToLeaveTheShopStepFollowsAtOnce) {
 
 TEST_F(TutorialTest, OnlyClosingTheBankEndsTheLoansStepAndOnlyOnce) {
     start({{"progress", 10}});
-    for (const BuildingId building : {UNIVERSITY, SHOPPING_CENTRE}) {
+    for (const BuildingId building : {UNIVERSITY, SHOP}) {
         views.open(building, 2);
         views.close();
     }
@@ -154,7 +154,7 @@ TEST_F(TutorialTest, OnlyClosingTheBankEndsTheLoansStepAndOnlyOnce) {
 TEST_F(TutorialTest, WithNothingToClaimTheChallengesStepIsSkippedInOneChange) {
     start({{"progress", 13}});
     hear(data(), changed(&Data::progress));
-    views.open(HALL_OF_FAME);
+    views.open(HOF);
     const auto first = views.tapMark();
     player().setAndChange({set(&Data::challenges, data().challenges)});
     const auto second = views.tapMark();
@@ -170,14 +170,14 @@ TEST_F(TutorialTest, TheChallengesHintReturnsEachTimeTheHallOfFameOpens) {
         views.open(BANK);
         EXPECT_FALSE(views.hasMark());
         views.close();
-        views.open(HALL_OF_FAME, 1);
+        views.open(HOF, 1);
         EXPECT_TRUE(views.marks(FakeViews::FIRST_TAB, Texts::INSTRUCTION_CHALLENGES));
         views.close();
     }
-    views.open(HALL_OF_FAME, 0);
+    views.open(HOF, 0);
     EXPECT_FALSE(views.hasMark()) << "nothing could dismiss it on the page that it points to";
     views.close();
-    views.open(HALL_OF_FAME, 1);
+    views.open(HOF, 1);
     EXPECT_TRUE(views.hasMark());
     EXPECT_EQ(step(), 14);
 }

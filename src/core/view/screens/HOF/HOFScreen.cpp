@@ -7,7 +7,7 @@
 
 namespace brisfolk {
 
-HOFScreen::HOFScreen() : Screen(BuildingId::HALL_OF_FAME) {
+HOFScreen::HOFScreen() : Screen(BuildingId::HOF) {
     const bool challengesFirst =
         player().hasChallengeToClaim() && player().data().progress > Progress::DISCOVER_HOF;
     addSection<ChallengesSection>(challengesFirst);

@@ -10,7 +10,7 @@ namespace brisfolk {
 namespace {
 
 constexpr ScreenRequest CANDIDATES_PAGE{
-    .building = BuildingId::EMPLOYMENT_AGENCY, .section = 2, .force = true};
+    .building = BuildingId::EMPLOYMENT_OFFICE, .section = 2, .force = true};
 
 std::string countLine(const std::string& kind, std::size_t hired, int slots) {
     return kind + " (" + std::to_string(hired) + " / " + std::to_string(slots) + ")";

@@ -5,7 +5,7 @@
 
 namespace brisfolk {
 
-JobsScreen::JobsScreen() : Screen(BuildingId::EMPLOYMENT_AGENCY) {
+JobsScreen::JobsScreen() : Screen(BuildingId::EMPLOYMENT_OFFICE) {
     addSection<JobsSection>(true);
     addSection<CandidatesSection>();
 }

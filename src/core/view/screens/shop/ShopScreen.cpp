@@ -37,7 +37,7 @@ public:
 
 } // namespace
 
-ShopScreen::ShopScreen() : Screen(BuildingId::SHOPPING_CENTRE) {
+ShopScreen::ShopScreen() : Screen(BuildingId::SHOP) {
     addSection<ShopItemSection>(true);
     addSection<LuxurySection>();
 }

@@ -33,7 +33,7 @@ bool holdsOnlyResources() {
 
 } // namespace
 
-StockScreen::StockScreen() : Screen(BuildingId::STOCK_EXCHANGE) {
+StockScreen::StockScreen() : Screen(BuildingId::STOCK) {
     const bool onResources = holdsOnlyResources();
     addSection<StockSection>(*this, !onResources);
     addSection<ResourcesSection>(*this, onResources);
