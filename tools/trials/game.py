@@ -71,8 +71,16 @@ def read_save(folder):
                 shutil.copy(folder / name, copy)
         with closing(sqlite3.connect(Path(copy) / "storage.db")) as database:
             (value,) = database.execute("SELECT value FROM storage WHERE key = 'player'").fetchone()
-    length_bytes = {0x78: 1, 0x79: 2, 0x7A: 4}[value[0]]
+    length_bytes = {0x78: 1, 0x79: 2, 0x7A: 4}.get(value[0], 0)
     return json.loads(bytes(_mix(int(piece, 30) for piece in value[1 + length_bytes :].split(b"\x01"))))
+
+
+def peek_at_save(folder):
+    """Empty while there is no record yet, and when the copy was made in the middle of a write."""
+    try:
+        return read_save(folder)
+    except (sqlite3.DatabaseError, FileNotFoundError, TypeError):
+        return {}
 
 
 def xdotool(*words):
@@ -84,7 +92,7 @@ class Game:
 
     def __init__(self, binary, folder, *options):
         self.folder = folder
-        self._record_before = read_save(folder)
+        self._record_before = peek_at_save(folder)
         self._output = tempfile.TemporaryFile("a+")
         # No sound, and no notification for whoever runs this.
         quiet = {"SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy", "DBUS_SESSION_BUS_ADDRESS": "disabled:"}
@@ -106,18 +114,22 @@ class Game:
     def require_running(self):
         require(self.process.poll() is None, f"the game ended with {self.process.returncode}: {self.said()}")
 
-    def await_start(self):
-        """Answers the record that the start has saved."""
+    def await_save(self, wanted, fault, meanwhile=lambda: None):
+        """Answers the first saved record that is `wanted`."""
 
         def saved():
             self.require_running()
-            try:
-                record = read_save(self.folder)
-            except (sqlite3.DatabaseError, FileNotFoundError):
-                return None  # copied in the middle of a write
-            return record if record != self._record_before else None
+            record = peek_at_save(self.folder)
+            if record and wanted(record):
+                return record
+            meanwhile()
+            return None
 
-        return wait_for(saved, "the game did not start")
+        return wait_for(saved, fault)
+
+    def await_start(self):
+        """Answers the record that the start has saved."""
+        return self.await_save(lambda record: record != self._record_before, "the game did not start")
 
     def point_at(self, spot):
         window = wait_for(lambda: xdotool("search", "--onlyvisible", "--pid", self.process.pid), "no window")
