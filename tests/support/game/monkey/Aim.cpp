@@ -67,6 +67,18 @@ Point Aim::choose(Stage& stage) {
     return spotIn(screenOf(stage), dice);
 }
 
+Point Aim::escape(Stage& stage) {
+    Touchables found;
+    gather(stage, found);
+    while (!found.controls.empty()) {
+        std::swap(dice.pick(found.controls), found.controls.back());
+        if (const auto spot = reachableSpot(stage, *found.controls.back()))
+            return *spot;
+        found.controls.pop_back();
+    }
+    return spotIn(screenOf(stage), dice);
+}
+
 std::optional<Point> Aim::leastTried(Stage& stage, std::vector<DisplayObject*> objects) {
     std::optional<Point> best;
     int* fewestTries = nullptr;

@@ -16,6 +16,8 @@ public:
     explicit Aim(Dice& dice) : dice(dice) {}
 
     Point choose(Stage& stage);
+    /// Any control that a touch can reach, all alike: what a player does to find the way out of a corner.
+    Point escape(Stage& stage);
 
 private:
     std::optional<Point> leastTried(Stage& stage, std::vector<DisplayObject*> objects);

@@ -183,7 +183,7 @@ void Monkey::draw() {
 void Monkey::goHome() {
     for (int step = 0; !isHome(); ++step) {
         require(step < MAX_STEPS_HOME, "there is no way back to the running town");
-        step % 2 == 0 ? app().pressKey(Key::BACK) : app().tap(target());
+        step % 2 == 0 ? app().pressKey(Key::BACK) : app().tap(escapeRoute());
         _habitat.tend();
         app().fastForward(SECOND, 200);
     }
@@ -209,6 +209,11 @@ void Monkey::killAndReopen() {
 
 Point Monkey::target() {
     const Point pixel = aim.choose(app().stage);
+    return {pixel.x / app().scale(), pixel.y / app().scale()};
+}
+
+Point Monkey::escapeRoute() {
+    const Point pixel = aim.escape(app().stage);
     return {pixel.x / app().scale(), pixel.y / app().scale()};
 }
 

@@ -52,6 +52,7 @@ private:
 
     GameHarness& app() { return _habitat.app(); }
     Point target();
+    Point escapeRoute();
     Point anywhere();
     bool isHome();
     void check();

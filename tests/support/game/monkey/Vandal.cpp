@@ -42,9 +42,15 @@ void damage(StoredBytes& bytes, Dice& dice) {
         do
             dice.pick(bytes) ^= 1U << dice.below(8);
         while (dice.oneIn(2));
-    } else if (Json value = Json::from_cbor(bytes, true, false); !value.is_discarded()) {
-        spoil(value, dice);
-        bytes = Json::to_cbor(value);
+    } else {
+        // Earlier damage may have left bytes that the reader refuses outright, even when asked not to throw.
+        try {
+            Json value = Json::from_cbor(bytes);
+            spoil(value, dice);
+            bytes = Json::to_cbor(value);
+        } catch (const Json::exception&) {
+            bytes.resize(dice.below(bytes.size()));
+        }
     }
 }
 
