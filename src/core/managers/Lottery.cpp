@@ -180,9 +180,12 @@ void gain(Data::NumberField field, double amount) {
 }
 
 /// A card pays a moment after it is scratched, by when the top level may have been reached some other way.
-void raiseGood(int Data::*owned, int maxLevel) {
-    if (player().data().*owned < maxLevel)
-        gain(owned, 1);
+/// Then nothing is won, and nothing is booked as spent.
+bool raiseGood(int Data::*owned, int maxLevel) {
+    if (player().data().*owned >= maxLevel)
+        return false;
+    gain(owned, 1);
+    return true;
 }
 
 } // namespace
@@ -202,8 +205,14 @@ std::vector<Prize> Lottery::getPrizeSet() {
 void Lottery::award(const Prize& prize) {
     switch (prize.type) {
     case CASH: gain(&Data::cash, prize.value); break;
-    case CLOTHES: raiseGood(Data::ownedField(CLOTHING_SLOTS[prize.value]), Shop::CLOTHES_MAX_LEVEL); break;
-    case LUXURIES: raiseGood(Data::luxuryField(LUXURY_KINDS[prize.value]), Shop::LUXURY_MAX_LEVEL); break;
+    case CLOTHES:
+        if (!raiseGood(Data::ownedField(CLOTHING_SLOTS[prize.value]), Shop::CLOTHES_MAX_LEVEL))
+            return;
+        break;
+    case LUXURIES:
+        if (!raiseGood(Data::luxuryField(LUXURY_KINDS[prize.value]), Shop::LUXURY_MAX_LEVEL))
+            return;
+        break;
     case INVESTMENTS: raiseInvestment(prize.value); break;
     case REFILLS: gain(&Data::refills, prize.value); break;
     case LOTTERIES: gain(&Data::lotteries, prize.value); break;

@@ -123,6 +123,7 @@ TEST_F(LotteryTest, AGoodThatHasReachedTheTopSinceTheDrawStaysThere) {
     data().residence = 8;
     Lottery::award(prize);
     EXPECT_EQ(data().residence, 8);
+    EXPECT_EQ(data().expances, 5000) << "nothing came, so nothing was spent";
 }
 
 } // namespace
