@@ -112,6 +112,16 @@ TEST_F(CandidatesTest, HiresAreStoredAndCountAgainstTheShrinking) {
     EXPECT_EQ(agency().getTimeToNewCVs(), 1);
 }
 
+TEST_F(CandidatesTest, TheLastLifesManagerChecksNothingMore) {
+    agency().getCVs();
+    restart();
+    hearBatches();
+    const auto stored = LocalSettings::getproperty(LocalSettings::CVS);
+    advance(1'800'501);
+    EXPECT_THAT(heard, ElementsAre("cvsChange"));
+    EXPECT_EQ(LocalSettings::getproperty(LocalSettings::CVS), stored);
+}
+
 TEST_F(CandidatesTest, AStoredBatchIsTrimmedByItsAgeOrReplacedInTheNextWindow) {
     time.elapsed += 10'000'000;
     const auto batch = agency().getCVs();
