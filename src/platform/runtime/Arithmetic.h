@@ -8,7 +8,10 @@ namespace brisfolk {
 
 /// To the nearest whole number, halves toward positive infinity: 2.5 gives 3 and -2.5 gives -2.
 inline double roundHalfUp(double value) {
-    return std::floor(value + 0.5);
+    // Not floor(value + 0.5): that sum may itself round up, as it does for the double just below 0.5 and for
+    // odd numbers from 2^52 on.
+    const double whole = std::floor(value);
+    return value - whole >= 0.5 ? whole + 1 : whole;
 }
 
 inline double roundToCents(double value) {

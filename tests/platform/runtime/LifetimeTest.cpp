@@ -90,8 +90,18 @@ TEST_F(Lifetime, ARepeatingTimerKeepsItsBeatAndSkipsWhatItSleptThrough) {
 }
 
 TEST(Arithmetic, RoundsHalvesUpAndWrapsTo32Bits) {
-    EXPECT_EQ(roundHalfUp(2.5), 3);
-    EXPECT_EQ(roundHalfUp(-2.5), -2);
+    const std::pair<double, double> wholes[] = {{2.5, 3},
+                                                {-2.5, -2},
+                                                {-0.5, 0},
+                                                {0.49999999999999994, 0},
+                                                {4503599627370497.0, 4503599627370497.0},
+                                                {-4503599627370497.0, -4503599627370497.0}};
+    for (const auto& [value, whole] : wholes)
+        EXPECT_EQ(roundHalfUp(value), whole) << value;
+    // 2.345 * 100 is 234.50000000000003 in doubles.
+    const std::pair<double, double> cents[] = {{2.345, 2.35}, {-0.125, -0.12}, {0.125, 0.13}, {1.005, 1}};
+    for (const auto& [value, rounded] : cents)
+        EXPECT_EQ(roundToCents(value), rounded) << value;
     EXPECT_EQ(toInt32(-3.9), -3);
     EXPECT_EQ(toInt32(2147483648.0), INT32_MIN);
     EXPECT_EQ(toInt32(-4294967301.5), -5);
