@@ -21,6 +21,9 @@ Json toJson(const CV& cv) {
 }
 
 // A hire copies a candidate into the saved record, so only terms of a plausible size are believed.
+// A drawn name is a first name and a surname; the record would refuse a text much longer than this.
+constexpr std::size_t MAX_NAME_LENGTH = 60;
+
 bool isWithin(const Json& value, double lowest, double highest) {
     return value.is_number() && value >= lowest && value <= highest;
 }
@@ -32,8 +35,9 @@ bool isListWithin(const Json& list, double lowest, double highest) {
 
 /// `json` is not const so that a missing member reads as null.
 std::optional<CV> fromJson(Json& json) {
-    if (!json.is_object() || !json["name"].is_string() || !isWithin(json["id"], 0, 100) ||
-        !isWithin(json["loss"], 0.01, 100))
+    if (!json.is_object() || !json["name"].is_string() ||
+        json["name"].get_ref<const std::string&>().size() > MAX_NAME_LENGTH ||
+        !isWithin(json["id"], 0, 100) || !isWithin(json["loss"], 0.01, 100))
         return std::nullopt;
     CV cv{.id = json["id"], .name = json["name"], .loss = json["loss"]};
 

@@ -156,6 +156,10 @@ TEST_F(CandidatesTest, AStoredTextThatIsNoListOfCandidatesGivesANewBatch) {
              R"([{"name":"A","id":0,"loss":1,"skills":[9],"params":[1]}])",
          })
         EXPECT_EQ(restore(text), 6u) << text;
+    // A name that the saved record could not hold once the candidate is hired.
+    EXPECT_EQ(
+        restore(R"([{"name":")" + std::string(201, 'A') + R"(","id":0,"loss":1,"time":120,"income":9}])"),
+        6u);
 }
 
 } // namespace
