@@ -186,7 +186,7 @@ TEST_F(TopBarTest, TabsTurnThePagesAndTheMarkerFollows) {
         EXPECT_EQ(shell().currentScreen()->getSectionsIndex(), page);
         EXPECT_EQ(tab(page)->alpha(), 1);
         EXPECT_EQ(tab(1 - page)->alpha(), 0.25);
-        EXPECT_NEAR(marker.x(), tab(page)->x(), 0.01);
+        EXPECT_NEAR(marker.x(), tab(page)->x() + 1, 0.01);
         EXPECT_NEAR(marker.width(), tab(page)->width(), 0.01);
     };
     expectOn(1);

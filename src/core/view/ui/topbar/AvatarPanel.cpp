@@ -77,7 +77,7 @@ void AvatarPanel::unfold() {
     circle->setScale(0.05);
     tween(*circle, 0.3, {.scale = 1},
           {.ease = Ease::sineIn, .onComplete = [this] { _isTransitionActive = false; }});
-    tween(*avatar, 0.2, {.x = panel->width() / 2, .y = panel->height(), .scale = UNFOLDED_SCALE},
+    tween(*avatar, 0.2, {.x = panel->width() / 2, .y = panel->height() + 1, .scale = UNFOLDED_SCALE},
           {.ease = Ease::sineIn});
 }
 

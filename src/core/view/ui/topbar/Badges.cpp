@@ -121,7 +121,7 @@ void LevelBadge::drawFill() {
 }
 
 void LevelBadge::flash() {
-    flashUnderSpotlight(*number, LEVEL_CENTER, 30, Texts::POPUP_INSUFICIENT_LEVEL);
+    flashUnderSpotlight(*number, LEVEL_CENTER - Point{1, 0}, 30, Texts::POPUP_INSUFICIENT_LEVEL);
 }
 
 } // namespace brisfolk

@@ -24,6 +24,7 @@ constexpr double MAX_ROW_WIDTH = 390;
 constexpr double GAP = 30;
 constexpr double MARKER_HEIGHT = 4;
 constexpr double INACTIVE_ALPHA = 0.25;
+constexpr double PADLOCK_GAP = 9;
 
 double widthOf(const std::vector<ExtTextField*>& titles) {
     double width = 0;
@@ -84,7 +85,7 @@ void Tabs::addTouchArea(int index) {
 void Tabs::addPadlock(int index) {
     auto& padlock = add<ExtImage>(Textures::PADLOCK, true, true);
     padlock.setScale(0.5);
-    padlock.setPosition(titles[index]->bounds().right() + GAP / 2, HEIGHT / 2.0);
+    padlock.setPosition(titles[index]->bounds().right() + PADLOCK_GAP + padlock.width() / 2, HEIGHT / 2.0);
     padlock.addListener(*screen.getSections()[index], Section::UNLOCKED, [this, index, &padlock] {
         padlock.removeFromParent();
         onUnlocked(index);
@@ -132,7 +133,8 @@ void Tabs::moveMarker(double scrollPosition) {
     const ExtTextField& from = *titles[index];
     const ExtTextField& to = *titles[std::min(index + 1, last)];
     const double share = scrollPosition - index;
-    marker->setX(std::lerp(from.x(), to.x(), share));
+    // The line starts a unit in from the title's left end.
+    marker->setX(std::lerp(from.x(), to.x(), share) + 1);
     marker->setWidth(std::lerp(from.width(), to.width(), share));
 }
 
