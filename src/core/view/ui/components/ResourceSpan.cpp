@@ -7,6 +7,9 @@
 namespace brisfolk {
 namespace {
 
+/// Where the middle of the number stands.
+constexpr double TEXT_Y = -2;
+
 struct Look {
     std::string_view icon;
     double iconHeight;
@@ -16,13 +19,13 @@ struct Look {
 
 Look lookOf(Resource type) {
     switch (type) {
-    case Resource::LEVEL: return {Textures::LEVEL_COUNTER, 34, -2, "BSDC"};
+    case Resource::LEVEL: return {Textures::LEVEL_COUNTER, 34, 0, "BSDC"};
     case Resource::PRESTIGE: return {Textures::ICON_PRESTIGE, 22, -2, "BSDC"};
-    case Resource::ENERGY: return {Textures::ICON_ENERGY, 22, -2, "BSDC"};
-    case Resource::CREDITS: return {Textures::ICON_DIAMONDS, 22, -2, "BSNC"};
+    case Resource::ENERGY: return {Textures::ICON_ENERGY, 22, 0, "BSDC"};
+    case Resource::CREDITS: return {Textures::ICON_DIAMONDS, 22, 0, "BSNC"};
     case Resource::CASH: break;
     }
-    return {Textures::ICON_CASH, 22, -2, "BSDC"};
+    return {Textures::ICON_CASH, 22, 0, "BSDC"};
 }
 
 } // namespace
@@ -39,7 +42,7 @@ ResourceSpan::ResourceSpan(Resource type, double amount, Sprite& container, Disp
     label = &add<ExtTextField>(look.format, onIcon ? icon.width() : 0);
     setAmount(amount);
     label->centerPivot(false, true);
-    setChildPosition(*label, onIcon ? 0 : icon.width() + 1, -2);
+    setChildPosition(*label, onIcon ? 1 : icon.width() + 1, TEXT_Y);
 }
 
 void ResourceSpan::setAmount(double amount) {
