@@ -160,7 +160,7 @@ TEST_F(BottomBarTest, OneGemShortOpensTheGemShopWhosePurchaseIsReportedUnderThat
         Point offset;
     };
     for (const auto& [need, gems, offset] :
-         {Case{"refill", 39, {58, -122}}, {"cash", 59, {128, 0}}, {"lottery", 79, {-128, 0}}}) {
+         {Case{"refill", 39, {58, -110}}, {"cash", 59, {128, 0}}, {"lottery", 79, {-128, 0}}}) {
         SCOPED_TRACE(need);
         startExhausted({{"refills", 0}, {"lotteries", 0}, {"credits", gems}});
         app->tap(workButton() + offset);

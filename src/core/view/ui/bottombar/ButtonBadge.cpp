@@ -14,8 +14,8 @@ constexpr double TAG_WIDTH = 80;
 constexpr double CORNER = 26;
 constexpr double TAG_DROP = 70;
 constexpr double PRICE_X = 10;
-constexpr double DIAMOND_X = -18;
-constexpr double DIAMOND_SCALE = 0.7;
+constexpr double DIAMOND_X = -20;
+constexpr double DIAMOND_SCALE = 0.6;
 
 void flip(DisplayObject& object, double delay = 0, std::function<void()> onComplete = {}) {
     tween(object, 0.1, {.scaleX = 0},

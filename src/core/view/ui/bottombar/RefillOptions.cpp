@@ -17,7 +17,7 @@
 namespace brisfolk {
 namespace {
 
-constexpr Point OFFSET{58, -122};
+constexpr Point OFFSET{58, -110};
 constexpr double POP_SECONDS = 0.3;
 /// With more energy than this, a free refill would be mostly wasted.
 constexpr double CONFIRM_ABOVE_ENERGY = 20;
