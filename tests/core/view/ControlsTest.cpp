@@ -1,6 +1,8 @@
 #include "core/view/screens/Block.h"
 #include "core/view/screens/Screen.h"
+#include "core/view/ui/components/CashSpan.h"
 #include "core/view/ui/components/Checkbox.h"
+#include "core/view/ui/components/CreditsSpan.h"
 #include "core/view/ui/components/SectionExtender.h"
 #include "core/view/ui/components/Slider.h"
 #include "support/game/GameTest.h"
@@ -106,6 +108,58 @@ TEST_F(Controls, ARowsTagsAndButtonFollowThePlayerAndItsRecord) {
     row.proceedBtn->setIsEnabled(false);
     app->tapText("Do");
     EXPECT_EQ(row.taps, 1);
+}
+
+TEST_F(Controls, EachEntryOfARecordIsJudgedAgainOnTheEventsOfWhatItMeasures) {
+    const double income = player().getInvestmentsIncome();
+    Requirements perSecond{.cash = income + 0.01, .pers = true};
+    Requirements prestige{.prestige = player().getTotalPrestige() + 1};
+    const Requirements zero{.prestige = 0}, none{.cash = std::nullopt};
+    auto& paid = sheet->add<ExtButton>(&perSecond, "button");
+    auto& dressed = sheet->add<ExtButton>(&prestige, "button");
+    EXPECT_TRUE(sheet->add<ExtButton>(&zero, "button").metRequirements());
+    EXPECT_TRUE(sheet->add<ExtButton>(&none, "button").metRequirements());
+    EXPECT_FALSE(paid.metRequirements() || dressed.metRequirements());
+
+    player().setAndChange({}, {add(&Data::cash, 1e6)});
+    EXPECT_FALSE(paid.metRequirements()) << "cash is not income";
+    player().setAndChange({}, {add(&Data::vehicle, 1)});
+    EXPECT_TRUE(dressed.metRequirements());
+    EXPECT_EQ(dressed.alpha(), 1);
+    player().setAndChange({set(&Data::investments, Data::Investments{5, 1})});
+    EXPECT_TRUE(paid.metRequirements());
+}
+
+TEST_F(Controls, PriceTagsWriteTheirAmountsInTheirOwnWay) {
+    struct Case {
+        double amount;
+        bool pers;
+        std::string currency, text;
+    };
+    for (const auto& [amount, pers, currency, text] : {Case{1.5, false, "$", "$1.5"},
+                                                       {2, false, "$", "$2"},
+                                                       {9999, false, "$", "$9.99k"},
+                                                       {1600000, false, "$", "$1.6M"},
+                                                       {0.5, true, "$", "$0.50/s"},
+                                                       {-20, false, "$", "$20"},
+                                                       {99.99, false, "USD", "99.99 USD"},
+                                                       {1, false, "USD", "1 USD"}}) {
+        auto& tag = sheet->own<CashSpan>(amount, pers, currency, *sheet);
+        EXPECT_TRUE(app->showsText(text)) << text;
+        EXPECT_EQ(tag.getWidth(), currency == "$" ? 82 : 102);
+        sheet->drop(tag);
+    }
+    auto& price = sheet->own<CashSpan>(5, false, *sheet);
+    price.setAmount(125000);
+    EXPECT_TRUE(app->showsText("$125k"));
+    EXPECT_EQ(price.getWidth(), 82);
+
+    auto& reward = sheet->own<CreditsSpan>(25, true, *sheet);
+    EXPECT_TRUE(app->showsText("+25") && app->showsImage("price_tag_blue"));
+    const double width = reward.getWidth();
+    reward.setAmount(30);
+    EXPECT_TRUE(app->showsText("30") && !app->showsText("+30"));
+    EXPECT_EQ(reward.getWidth(), width);
 }
 
 TEST_F(Controls, AHeldButtonRepeatsUntilItIsReleasedOrDisabled) {
