@@ -96,6 +96,7 @@ TEST_F(TopBarTest, CashRollsThroughTheIncomeAndSettlesWhenTheIncomeChanges) {
 TEST_F(TopBarTest, ShowsTheSharesAgainstTheirCost) {
     startWithoutIncome();
     EXPECT_FALSE(app->showsTextWith("%"));
+    EXPECT_EQ(text("$0.00")->alpha(), 0.3);
 
     player().buySecurities(0, 10, 0.01);
     app->advance(400);
