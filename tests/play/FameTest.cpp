@@ -191,5 +191,24 @@ TEST_F(Fame, ALonePeakAmongTenThousandPointsIsDrawn) {
     EXPECT_NE(colorAt(halfwayUp), WHITE);
 }
 
+TEST_F(Fame, ALifeEndedFromTheSettingsIsComparedWithTheNext) {
+    start(Saves::settled({{"cash", 5000}}));
+    app->open(BuildingId::SETTINGS, 2);
+    app->tapText(Texts::SETTINGS_RESTART);
+    app->settle();
+    app->tap({app->whereIsImage("checkbox_checked").x, app->whereIsText(Texts::POPUP_RESTART_DESC_2).y});
+    app->tapText(Texts::BUTTON_YES);
+    app->settle();
+    app->tapText(Texts::BUTTON_CONTINUE);
+    app->advance(60'000);
+
+    open(HISTORY);
+    ASSERT_EQ(shownPage(), HISTORY);
+    EXPECT_LT(app->whereIsText("$5.00k").y, app->whereIsText("#2").y);
+    EXPECT_NEAR(app->whereIsText("$5.00k").y, app->whereIsText("#1").y, 30);
+    EXPECT_TRUE(isGrey(stripOf("#1")));
+    EXPECT_EQ(stripOf("#2"), 0x92C4A9U);
+}
+
 } // namespace
 } // namespace brisfolk
