@@ -1,4 +1,5 @@
 #include "Scenes.h"
+#include "core/utils/TextCase.h"
 
 namespace brisfolk {
 namespace {
@@ -25,6 +26,20 @@ const Scene RESEARCH("research", [](Studio& studio) {
         shootPage(studio, "research-" + name, record, BuildingId::OFFICE, 1);
     };
     shoot("early", Saves::settled({{"eduLevel", 4}}));
+    GameHarness& early = studio.start(Saves::settled({{"eduLevel", 4}}));
+    early.open(BuildingId::OFFICE, 1);
+    early.tapText(upperCaseFirst(Texts::COMPANY_SECTION_OFFICE));
+    early.settle();
+    studio.shoot("research-office-locked");
+
+    GameHarness& studying = studio.start(Saves::settled(
+        {{"eduType", "b"}, {"eduLevel", 1}, {"eduActive", true}, {"eduReadyTime", Saves::NOW + 5000}}));
+    studying.open(BuildingId::OFFICE, 1);
+    studio.shoot("research-studying");
+    studying.tapInRow(Texts::RESEARCH_1_1, Texts::BUTTON_RESEARCH);
+    studying.settle();
+    studio.shoot("popup-finish-study");
+
     shoot("branches", Saves::late({{"companyLevel", 3}}));
     shoot("running", Saves::late({{"companyType", "f"},
                                   {"companyLevel", 1},

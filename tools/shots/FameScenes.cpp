@@ -1,4 +1,5 @@
 #include "Scenes.h"
+#include "core/utils/TextCase.h"
 
 namespace brisfolk {
 namespace {
@@ -23,6 +24,9 @@ const Scene FAME("fame", [](Studio& studio) {
     early.closeScreen();
     early.open(BuildingId::HOF, 2);
     studio.shoot("ranking-early");
+    early.tapText(upperCaseFirst(Texts::HOF_SECTION_HISTORY));
+    early.settle();
+    studio.shoot("ranking-history-locked");
 
     for (const auto& [section, page] : {std::pair(1, "challenges"), {2, "ranking"}, {3, "history"}}) {
         studio.startWith({.record = Saves::late(), .beforeBoot = storeThreeLives})
