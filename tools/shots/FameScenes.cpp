@@ -28,6 +28,18 @@ const Scene FAME("fame", [](Studio& studio) {
     early.settle();
     studio.shoot("ranking-history-locked");
 
+    // The first minutes of a second life, beside the whole of the first.
+    studio
+        .startWith({.record = Saves::settled({{"generation", 1}, {"initTime", Saves::NOW - 180}}),
+                    .beforeBoot =
+                        [](StageHarness&) {
+                            Saves::storeLives(
+                                {{.minutes = 5000, .assets = 250'000, .level = 12, .goods = 4},
+                                 {.minutes = 3, .points = 3, .assets = 900, .level = 3, .goods = 0}});
+                        }})
+        .open(BuildingId::HOF, 3);
+    studio.shoot("history-early");
+
     for (const auto& [section, page] : {std::pair(1, "challenges"), {2, "ranking"}, {3, "history"}}) {
         studio.startWith({.record = Saves::late(), .beforeBoot = storeThreeLives})
             .open(BuildingId::HOF, section);
