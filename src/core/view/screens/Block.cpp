@@ -19,6 +19,10 @@ constexpr int DESCRIPTION_WIDTH_BESIDE_REWARD = 230;
 constexpr int PROCEED_TEXT_WIDTH = 200;
 /// From the top of the button to the top of a price tag.
 constexpr int TAG_DROP = 8;
+/// Left of a price tag, before the next tag; and left of the last tag, before the description ends.
+constexpr int PRICE_TAG_SPACE = 30;
+constexpr int DESCRIPTION_SPACE = 10;
+constexpr int TITLE_SPACE = 8;
 
 /// Answers whether the tag had to change.
 template <class Tag, class Amount>
@@ -76,7 +80,7 @@ void Block::addTags() {
         creditsSpan = &addGroup<CreditsSpan>(requirements.creditsReward, true);
         creditsSpan->setPosition(getLocalX(*proceedBtn) - 5 - creditsSpan->getWidth(),
                                  getLocalY(*proceedBtn) + TAG_DROP);
-        fitTexts(MARGIN + DESCRIPTION_WIDTH_BESIDE_REWARD);
+        fitTexts(getLocalX(*descriptionTF) + DESCRIPTION_WIDTH_BESIDE_REWARD);
         return;
     }
     checkRequirements();
@@ -157,7 +161,7 @@ void Block::updateSpans() {
     // The cursor walks left from the button, tag by tag.
     double cursor = getLocalX(*proceedBtn) - 8;
     if (!requirementsEnabled)
-        return fitTexts(cursor);
+        return fitTextsLeftOf(cursor);
     if (requirements.cash) {
         if (!cashSpan)
             cashSpan = &addGroup<CashSpan>(*requirements.cash, requirements.pers);
@@ -174,12 +178,24 @@ void Block::updateSpans() {
         placeResourceTag(prestigeSpan, Resource::PRESTIGE, *requirements.prestige, cursor);
     if (requirements.energy)
         placeResourceTag(energySpan, Resource::ENERGY, *requirements.energy, cursor);
-    fitTexts(cursor);
+    fitTextsLeftOf(cursor);
+}
+
+void Block::fitTextsLeftOf(double cursor) {
+    // The title keeps clear of the leftmost tag; the description, which starts a little further in, wraps a
+    // little short of it.
+    double tagsLeft = getLocalX(*proceedBtn);
+    for (const DisplayObjectGroup* tag : std::initializer_list<const DisplayObjectGroup*>{
+             cashSpan, creditsSpan, levelSpan, prestigeSpan, energySpan})
+        if (tag)
+            tagsLeft = std::min<double>(tagsLeft, tag->x());
+    titleTF->fitWidth(tagsLeft - TITLE_SPACE - getLocalX(*titleTF));
+    descriptionTF->setWidth(cursor - DESCRIPTION_SPACE);
 }
 
 void Block::placePriceTag(DisplayObjectGroup& tag, double tagWidth, double& cursor) {
     tag.setPosition(cursor + 3 - tagWidth, getLocalY(*proceedBtn) + TAG_DROP);
-    cursor -= tagWidth + 5;
+    cursor -= tagWidth + PRICE_TAG_SPACE;
 }
 
 void Block::placeResourceTag(ResourceSpan*& tag, Resource type, double amount, double& cursor) {

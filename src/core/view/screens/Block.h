@@ -76,6 +76,8 @@ private:
     void placePriceTag(DisplayObjectGroup& tag, double tagWidth, double& cursor);
     void placeResourceTag(ResourceSpan*& tag, Resource type, double amount, double& cursor);
     void fitTexts(double rightEdge);
+    /// Narrows the texts to what the tags, laid out up to `cursor`, leave of the row.
+    void fitTextsLeftOf(double cursor);
     void fitHeight();
 
     bool requireLevel = false;
