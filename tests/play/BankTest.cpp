@@ -25,10 +25,18 @@ TEST_F(BankScreenTest, OpensOnThePageThatWantsAttention) {
                                            {{{"loans", loans}}, LOANS},
                                            {{{"progress", Progress::DISCOVER_LOANS}}, LOANS},
                                            {{{"loans", loans}, {"offlineIncome", 5}}, ACCOUNT}};
+    const char* const names[] = {"AccountSection", "InvestmentsSection", "LoansSection"};
     for (const auto& [changes, expected] : cases) {
         start(Saves::settled(changes));
+        app->analyticsLog->takeCalls();
         app->open(BuildingId::BANK);
         EXPECT_EQ(page(), expected) << changes;
+        std::vector<std::string> views;
+        for (const std::string& call : app->analyticsLog->takeCalls())
+            if (call.starts_with("screen "))
+                views.push_back(call);
+        EXPECT_THAT(views, ::testing::ElementsAre("screen " + std::string(names[expected])))
+            << "once, however the screen is moved to the page";
     }
 }
 

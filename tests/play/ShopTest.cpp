@@ -1,4 +1,5 @@
 #include "SpendingTest.h"
+#include "core/view/ui/BottomBar.h"
 
 namespace brisfolk {
 namespace {
@@ -54,6 +55,36 @@ TEST_F(ShopScreenTest, LuxuriesAreBoughtLevelByLevelUpToTheLast) {
     EXPECT_EQ(data().vehicle, 8);
     EXPECT_TRUE(app->showsImage("v8"));
     EXPECT_FALSE(app->showsText("+10") || app->showsText("+0"));
+}
+
+TEST_F(ShopScreenTest, ScrollingDownPutsTheBottomBarAwayUntilTheScrollTurnsOrEnds) {
+    start(Saves::settled());
+    app->open(BuildingId::SHOP);
+    const BottomBar& bar = *app->findAll<BottomBar>().at(0);
+    const auto shown = [&] {
+        app->advance(1000);
+        return bar.state == BottomBar::ONTOP;
+    };
+    const auto hidden = [&] {
+        app->advance(1000);
+        return bar.state == BottomBar::HIDDEN;
+    };
+
+    // Past the threshold of a drag the page follows the finger unit for unit, from 2 units down.
+    app->press({240, 600});
+    app->moveFinger({240, 590});
+    app->moveFinger({240, 587});
+    EXPECT_TRUE(shown()) << "5 units are not yet more than 5";
+    app->moveFinger({240, 584});
+    EXPECT_TRUE(hidden());
+    app->moveFinger({240, 587});
+    EXPECT_TRUE(hidden()) << "small moves back add up";
+    app->moveFinger({240, 590});
+    EXPECT_TRUE(shown());
+    app->moveFinger({240, 500});
+    EXPECT_TRUE(hidden());
+    app->release();
+    EXPECT_TRUE(shown()) << "the end of a scroll";
 }
 
 } // namespace
