@@ -18,6 +18,11 @@ const Scene UNIVERSITY("university", [](Studio& studio) {
     shoot("running",
           Saves::settled({{"eduLevel", 2}, {"eduActive", true}, {"eduReadyTime", Saves::NOW + 70}}));
     shoot("branches", Saves::settled({{"eduLevel", 4}}));
+    GameHarness& refused = studio.start(Saves::settled({{"eduLevel", 4}, {"position", "a|1|0"}}));
+    refused.open(BuildingId::UNIVERSITY);
+    refused.tapText(Texts::BUTTON_CHOOSE);
+    refused.settle();
+    studio.shoot("university-refused");
     shoot("late", Saves::late({{"eduLevel", 1}, {"eduActive", true}, {"eduReadyTime", Saves::NOW + 9000}}));
 });
 
