@@ -5,8 +5,7 @@
 #include "core/managers/market/StockExchange.h"
 #include "core/utils/GameContext.h"
 #include "core/utils/NumParser.h"
-#include "core/view/Shell.h"
-#include "core/view/ui/TopBar.h"
+#include "core/view/ui/Payment.h"
 #include "platform/display/Quad.h"
 #include "platform/runtime/Arithmetic.h"
 
@@ -50,8 +49,7 @@ bool PurchaseSlider::proceed() {
         player().sellSecurities(id, fixedAmount, price);
         return true;
     }
-    if (fixedAmount > maximum()) {
-        shell().topBar().flashCash();
+    if (!requireCash(fixedAmount * price)) {
         recompute();
         return false;
     }
