@@ -85,6 +85,13 @@ TEST_F(ShopScreenTest, ScrollingDownPutsTheBottomBarAwayUntilTheScrollTurnsOrEnd
     EXPECT_TRUE(hidden());
     app->release();
     EXPECT_TRUE(shown()) << "the end of a scroll";
+
+    app->press({240, 600});
+    app->moveFinger({240, 500});
+    EXPECT_TRUE(hidden());
+    app->moveFinger({240, -2000});
+    EXPECT_TRUE(shown()) << "the end of the page";
+    app->release();
 }
 
 } // namespace
