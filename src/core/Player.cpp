@@ -51,11 +51,11 @@ void Player::dataLoaded() {
 Player::DispatchStep Player::setAndChange(std::vector<Assignment> newValues,
                                           const std::vector<Addition>& changedValues, bool dispatchChanges) {
     std::vector<Data::Field> changedFields;
-    for (auto& [field, value] : newValues) {
-        if (isList(value) || _data.valueOf(field) != value) {
-            _data.assign(field, std::move(value));
-            touch(field);
-            changedFields.push_back(field);
+    for (Assignment& assignment : newValues) {
+        if (isList(assignment.value) || _data.valueOf(assignment.field) != assignment.value) {
+            _data.assign(assignment.field, std::move(assignment.value));
+            touch(assignment.field);
+            changedFields.push_back(assignment.field);
         }
     }
 

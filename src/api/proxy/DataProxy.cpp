@@ -32,7 +32,8 @@ bool ownMembersAreSound(const Json& record) {
 }
 
 bool isBlank(const Json* stored) {
-    return !stored || stored->is_null() || *stored == "";
+    return !stored || stored->is_null() ||
+           (stored->is_string() && stored->get_ref<const std::string&>().empty());
 }
 
 } // namespace
