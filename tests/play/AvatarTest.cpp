@@ -4,6 +4,7 @@
 #include "core/view/popups/AvatarCreationPopup.h"
 #include "core/view/ui/TopBar.h"
 #include "core/view/ui/components/Slider.h"
+#include "platform/display/Quad.h"
 #include "platform/graphics/BitmapOps.h"
 #include "support/ScriptedCameras.h"
 #include "support/game/GameTest.h"
@@ -53,6 +54,16 @@ protected:
     ScriptedCameras* cameras = nullptr;
 };
 
+/// How many pixels of two pictures differ clearly.
+int differences(const Bitmap& one, const Bitmap& other) {
+    int count = 0;
+    for (std::size_t index = 0; index < one.pixels.size(); ++index) {
+        const Pixel a = one.pixels[index], b = other.pixels[index];
+        count += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30;
+    }
+    return count;
+}
+
 TEST_F(AvatarTest, SavesTheDefaultLookOnceAndCannotBeDismissed) {
     start();
     app->tap({5, 5});
@@ -84,6 +95,49 @@ TEST_F(AvatarTest, TheChosenSexAndToneSurviveAKill) {
     EXPECT_EQ(data().sex, Sex::FEMALE);
     EXPECT_EQ(data().skin, 0);
     EXPECT_TRUE(app->showsImage("ff2"));
+}
+
+TEST_F(AvatarTest, ASwitchOfSexKeepsTheChosenTone) {
+    start();
+    slideTo(80);
+    app->tapImage("male_icon");
+    const Bitmap tinted = app->picture();
+    slideTo(0);
+    EXPECT_GT(differences(tinted, app->picture()), 5000);
+}
+
+TEST_F(AvatarTest, AFigureSwitchedToTheOtherSexIsDrawnUntintedUntilItIsTintedAgain) {
+    start(Saves::settled());
+    auto& cover = app->stage.add<Quad>(480, 854);
+    const auto figure = [this](Sex sex, int tone) -> Avatar& {
+        auto& made = app->stage.add<Avatar>(sex, "", tone);
+        made.setPosition(240, 800);
+        return made;
+    };
+    const auto shadowY = [this] { return app->findImage("avatar_shadow").at(0).object->y(); };
+    const auto pictureOf = [this](Avatar& alone) {
+        Bitmap picture = app->picture();
+        alone.removeFromParent();
+        return picture;
+    };
+    const Bitmap drawn = pictureOf(figure(Sex::FEMALE, 0));
+    Avatar& built = figure(Sex::FEMALE, 60);
+    EXPECT_EQ(shadowY(), -1);
+    const Bitmap tinted = pictureOf(built);
+    const int skin = differences(drawn, tinted);
+    ASSERT_GT(skin, 2000);
+
+    Avatar& switched = figure(Sex::MALE, 60);
+    switched.setSex(Sex::FEMALE);
+    EXPECT_EQ(shadowY(), 4);
+    // Only the shadow, which now stands lower, differs from a figure built female.
+    switched.setSkinTone(60);
+    EXPECT_LT(differences(drawn, app->picture()), skin / 4);
+    switched.setSkinTone(60, true);
+    EXPECT_LT(differences(tinted, app->picture()), skin / 4);
+    switched.setSex(Sex::MALE);
+    EXPECT_EQ(shadowY(), -1);
+    cover.removeFromParent();
 }
 
 TEST_F(AvatarTest, APhotoGoesFromTheFirstFrameToTheTopBarOfTheNextStart) {

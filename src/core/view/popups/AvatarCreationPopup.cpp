@@ -90,8 +90,7 @@ void AvatarCreationPopup::onCamera(std::unique_ptr<SelfieCamera> camera) {
         return;
     if (!camera)
         return GenericPopup::refuse(Texts::POPUP_NO_CAMERA);
-    capture = avatar->customFaceContainer().add<FaceCapture>(std::move(camera), sex, avatar->faceHeight(),
-                                                             threshold);
+    capture = avatar->customFaceContainer().add<FaceCapture>(std::move(camera), *avatar, sex, threshold);
     enter(Stage::RECORDING);
 }
 
@@ -99,6 +98,9 @@ void AvatarCreationPopup::onSexBtn() {
     sex = sex == Sex::MALE ? Sex::FEMALE : Sex::MALE;
     sexIcon->changeTexture(sex == Sex::MALE ? "male_icon" : "female_icon");
     avatar->setSex(sex);
+    for (const ClothingSlot slot : CLOTHING_SLOTS)
+        avatar->setItem(slot, 0, true);
+    avatar->setSkinTone(skinTone, true);
     if (capture)
         capture->setSex(sex);
 }

@@ -16,8 +16,8 @@ constexpr double MOUTH_LINE = 0.79;
 
 } // namespace
 
-FaceCapture::FaceCapture(std::unique_ptr<SelfieCamera> camera, Sex sex, double faceHeight, int threshold)
-    : camera(std::move(camera)), sex(sex), faceHeight(faceHeight * 0.98), threshold(threshold) {
+FaceCapture::FaceCapture(std::unique_ptr<SelfieCamera> camera, const Avatar& figure, Sex sex, int threshold)
+    : camera(std::move(camera)), figure(figure), sex(sex), threshold(threshold) {
     grabTimer.repeat(1000.0 / MODE.framesPerSecond, [this] { grab(); });
 }
 
@@ -36,9 +36,11 @@ void FaceCapture::grab() {
     const auto picture = camera->grab();
     if (!picture)
         return;
-    if (!outline)
+    if (!outline) {
         outline = Assets::loadBitmap(sex == Sex::FEMALE ? "camera/FemaleMask" : "camera/MaleMask",
                                      picture->height / 2);
+        faceHeight = figure.faceHeight() * 0.98;
+    }
     grabbed = cropped(*picture, (picture->width - outline->width) / 2, picture->height / 4, outline->width,
                       outline->height);
     applyMask(grabbed, *outline);

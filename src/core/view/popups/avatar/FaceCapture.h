@@ -13,10 +13,10 @@ class FaceCapture : public Sprite {
 public:
     static constexpr CameraMode MODE{.width = 800, .height = 480, .framesPerSecond = 10};
 
-    /// `faceHeight` is that of a photo on the figure.
-    FaceCapture(std::unique_ptr<SelfieCamera> camera, Sex sex, double faceHeight, int threshold);
+    /// The capture sits on `figure`, which outlives it, and takes the size of a photo on it.
+    FaceCapture(std::unique_ptr<SelfieCamera> camera, const Avatar& figure, Sex sex, int threshold);
 
-    /// Changes the outline from the next frame on.
+    /// Changes the outline from the next frame on. A face already shown keeps its size.
     void setSex(Sex sex);
     /// The brightness, from 0 to 100.
     void setThreshold(int threshold);
@@ -34,8 +34,10 @@ private:
     void addGuides();
 
     std::unique_ptr<SelfieCamera> camera;
+    const Avatar& figure;
     Sex sex;
-    double faceHeight;
+    /// Set with the outline.
+    double faceHeight = 0;
     int threshold;
     Timer grabTimer{*this};
     std::optional<Bitmap> outline;

@@ -40,11 +40,13 @@ Avatar::Avatar(Sex sex, std::string faceId, int skinTone, int top, int mid, int 
     for (const auto& [type, level] :
          {std::pair(ClothingSlot::BOT, bot), {ClothingSlot::MID, mid}, {ClothingSlot::TOP, top}}) {
         item(type).image = &add<ExtImage>(picture("m0"));
-        setItem(type, level);
+        setItem(type, level, true);
     }
     shapeBody();
+    // The shadow keeps this place across a change of sex, but for its height.
+    shadow->setPosition(0.45 * silhuette->width() - shadow->width(), -1);
     buildFace();
-    setSkinTone(skinTone);
+    setSkinTone(skinTone, true);
 }
 
 std::string Avatar::picture(std::string_view layer) const {
@@ -55,6 +57,8 @@ void Avatar::setSex(Sex newSex) {
     if (std::exchange(sex, orMale(newSex)) == orMale(newSex))
         return;
     shapeBody();
+    shadow->setY(sex == Sex::MALE ? -1 : 4);
+    silhuette->setColorMatrix(std::nullopt);
     for (const ClothingSlot type : CLOTHING_SLOTS)
         dress(type);
 }
@@ -63,16 +67,16 @@ void Avatar::shapeBody() {
     silhuette->changeTexture(picture("s"));
     const double width = silhuette->width();
     setPivot(width / 2, silhuette->height());
-    shadow->setX(0.45 * width - shadow->width());
     // The man's head is drawn a little left of his picture's centre.
     _customFaceContainer->setX(width / 2 - (sex == Sex::MALE ? 2 : 0));
     show(*face0, picture("f20"), layoutOf(sex).face);
     show(*face, picture("f2"), layoutOf(sex).face);
 }
 
-void Avatar::setItem(ClothingSlot type, int level) {
-    item(type).level = std::clamp(level, 0, Shop::CLOTHES_MAX_LEVEL);
-    dress(type);
+void Avatar::setItem(ClothingSlot type, int level, bool forceChange) {
+    level = std::clamp(level, 0, Shop::CLOTHES_MAX_LEVEL);
+    if (std::exchange(item(type).level, level) != level || forceChange)
+        dress(type);
 }
 
 void Avatar::dress(ClothingSlot type) {
@@ -86,8 +90,8 @@ void Avatar::dress(ClothingSlot type) {
     }
 }
 
-void Avatar::setSkinTone(int tone) {
-    if (std::exchange(skinTone, tone) == tone)
+void Avatar::setSkinTone(int tone, bool forceUpdate) {
+    if (std::exchange(skinTone, tone) == tone && !forceUpdate)
         return;
     const double share = tone / 100.0;
     silhuette->setColorMatrix(

@@ -16,12 +16,13 @@ public:
     /// `index` is the life record that holds the photo, counted from the newest.
     Avatar(Sex sex, std::string faceId, int skinTone, int top = 0, int mid = 0, int bot = 0, int index = 0);
 
-    /// Keeps the tone, the face and the levels of the clothing. No sex counts as male.
+    /// Keeps the face and the levels of the clothing. No sex counts as male. The new silhouette is shown as
+    /// drawn: a caller that changes the sex tints it again with a forced `setSkinTone`.
     void setSex(Sex sex);
     void setFace(const std::string& faceId);
-    /// From 0, as drawn, to 100.
-    void setSkinTone(int skinTone);
-    void setItem(ClothingSlot type, int level);
+    /// From 0, as drawn, to 100. Without `forceUpdate` the tone that is already set changes nothing.
+    void setSkinTone(int skinTone, bool forceUpdate = false);
+    void setItem(ClothingSlot type, int level, bool forceChange = false);
 
     /// Holds a photo, whose top centre belongs at this container's origin.
     Sprite& customFaceContainer() const { return *_customFaceContainer; }
@@ -45,7 +46,7 @@ private:
 
     Sex sex;
     std::string faceId;
-    std::optional<int> skinTone;
+    int skinTone = 0;
     int index;
 
     ExtImage* shadow;
