@@ -69,8 +69,12 @@ void Building::showPicture() {
     img->centerPivot();
     img->setColor(tint);
     addListener(*img, Button::TRIGGERED, [this] { dispatchEvent(TRIGGERED); });
-    if (_isLocked)
-        add<ExtImage>(Textures::PADLOCK, true, true).setAlpha(0.75);
+    if (_isLocked) {
+        // At seven tenths of the building's width and half its height.
+        auto& padlock = add<ExtImage>(Textures::PADLOCK, true, true);
+        padlock.setX(0.2 * img->width());
+        padlock.setAlpha(0.4);
+    }
 }
 
 } // namespace brisfolk
