@@ -194,6 +194,33 @@ TEST_F(AvatarTest, ThePhotoIsSavedAtTheLastThreshold) {
     EXPECT_GT(brightnessAt(60), brightnessAt(30) + 50);
 }
 
+TEST_F(AvatarTest, ASwitchOfSexWhileRecordingChangesTheOutlineFromTheNextFrame) {
+    // The edge of the face, which is all that tells the two outlines apart.
+    const auto opacityOfPhoto = [this](bool female, bool switchWhileRecording) {
+        startWithCamera();
+        if (female)
+            app->tapImage("male_icon");
+        app->tapImage("camera_icon");
+        pointCamera();
+        if (switchWhileRecording) {
+            app->tapImage(female ? "female_icon" : "male_icon");
+            pointCamera();
+        }
+        app->tapText(Texts::BUTTON_CONTINUE);
+        app->tapText(Texts::BUTTON_CONTINUE);
+        saveWith(Texts::BUTTON_SAVE);
+        long opacity = 0;
+        for (const Pixel pixel : savedPhoto().pixels)
+            opacity += pixel.a;
+        return opacity;
+    };
+    const long male = opacityOfPhoto(false, false);
+    const long female = opacityOfPhoto(true, false);
+    ASSERT_NE(male, female);
+    EXPECT_EQ(opacityOfPhoto(false, true), female);
+    EXPECT_EQ(opacityOfPhoto(true, true), male);
+}
+
 TEST_F(AvatarTest, GoingBackDiscardsThePhotoAndGivesUpTheCamera) {
     startWithCamera();
     app->tapImage("camera_icon");
