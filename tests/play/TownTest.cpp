@@ -169,6 +169,19 @@ TEST_F(Town, TasksOfNoBuildingDimTheWholeMapAndOpenTheLotteryOrTheSummary) {
     EXPECT_FALSE(app->showsText(Texts::NOTFICATION_FREE_LOTTERY));
 }
 
+TEST_F(Town, AfterAScreenATaskOfNoBuildingLeavesTheMapBrightUntilTheStackChanges) {
+    startWithoutTasks(Saves::settled());
+    game().progress().freeLottery();
+    tapBuilding("employment_agency");
+    app->closeScreen();
+    EXPECT_EQ(tintOf("map"), WHITE);
+    EXPECT_EQ(tintOf("bank"), WHITE);
+
+    raise(Task::LEVEL_UP);
+    EXPECT_EQ(tintOf("map"), DIMMED);
+    EXPECT_EQ(tintOf("employment_agency"), DIMMED);
+}
+
 TEST_F(Town, ATaskThatGoesAsSoonAsItCameNeverSlidesIn) {
     startWithoutTasks(Saves::settled());
     game().progress().freeLottery();
