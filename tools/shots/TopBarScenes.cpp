@@ -39,6 +39,11 @@ const Scene AVATAR("avatar", [](Studio& studio) {
     app.tapImage("male_icon");
     app.tap(app.whereIsImage("round_button") + Point{200, 0});
     studio.shoot("avatar-female");
+    app.tapImage("camera_icon");
+    app.settle();
+    studio.shoot("avatar-no-camera");
+    app.tapImage("close_button");
+    app.settle();
 
     app.tap(app.whereIsImage("round_button") - Point{200, 0});
     installDevice<Cameras, ScriptedCameras>().picture = device<Rasterizer>().rasterize(PORTRAIT, 800, 480);
