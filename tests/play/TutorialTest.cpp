@@ -1,3 +1,4 @@
+#include "core/managers/progress/Progress.h"
 #include "core/view/popups/AvatarCreationPopup.h"
 #include "core/view/popups/LotteryPopup.h"
 #include "support/game/GameTest.h"
@@ -209,6 +210,16 @@ TEST_P(Tutorial, LeadsANewPlayerToTheLottery) {
     app->tapImage("icon_lottery");
     app->settle();
     EXPECT_FALSE(app->findAll<LotteryPopup>().empty());
+
+    // Two hours later the life is there, with the time away settled.
+    const double cash = data().cash();
+    const double income = player().getPassiveIncome();
+    ASSERT_LT(income, 0);
+    reopenAfter(2 * 3600);
+    EXPECT_FALSE(app->showsText(Texts::POPUP_RESTART_BANKRUPT));
+    EXPECT_NEAR(data().cash(), cash + income * 2 * 3600, 0.1);
+    EXPECT_EQ(data().energy(), player().getMaxEnergy());
+    EXPECT_EQ(data().progress, Progress::END);
 }
 
 std::string nameOf(const ::testing::TestParamInfo<Pause>& info) {
