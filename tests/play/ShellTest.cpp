@@ -1,8 +1,11 @@
+#include "core/managers/progress/ProgressManager.h"
 #include "core/view/map/Map.h"
 #include "core/view/popups/GenericPopup.h"
 #include "core/view/screens/Screen.h"
 #include "core/view/ui/BottomBar.h"
 #include "support/game/GameTest.h"
+
+#include <ranges>
 
 namespace brisfolk {
 namespace {
@@ -49,12 +52,41 @@ TEST_F(TheShell, OnlyAForcedRequestOrTheSettingsReplaceAScreen) {
     EXPECT_EQ(shell().currentScreen()->getSectionsIndex(), 1);
     EXPECT_FALSE(map().visible() || map().touchable());
 
+    // The summary tells what the life costs now.
+    player().setAndChange({set(&Data::tops, 2)}, {add(&Data::xp, 1000)});
+    const auto lifeCostTasks = [] {
+        return std::ranges::count_if(game().progress().tasks(), [](const Task& task) {
+            return task.type == Task::LEVEL_UP || task.type == Task::PRESTIGE_RAISED;
+        });
+    };
+    ASSERT_EQ(lifeCostTasks(), 2);
     app->tapImage("avatar_bg");
     app->settle();
     EXPECT_EQ(app->openBuilding(), BuildingId::SETTINGS);
     EXPECT_FALSE(showsBottomBar());
+    EXPECT_EQ(lifeCostTasks(), 0);
     app->closeScreen();
     expectMapAlone();
+}
+
+TEST_F(TheShell, OnlyTheStockExchangeHasItsOwnMusicAndEveryCloseReturnsToTheTownsWithASwipe) {
+    for (const BuildingId building : {BuildingId::STOCK, BuildingId::BANK}) {
+        start(Saves::settled({{"residence", 1}}));
+        app->tapImage("street_sign");
+        app->settle();
+        ASSERT_EQ(map().district(), Map::District::SUBURBS);
+        app->audio.takePlayed();
+        app->open(building);
+        EXPECT_EQ(std::ranges::count(app->audio.takePlayed(), "theme1"), building == BuildingId::STOCK);
+        app->closeScreen();
+        EXPECT_THAT(app->audio.takePlayed(), ::testing::UnorderedElementsAre("city", "click_2"));
+        const auto town =
+            std::ranges::find(app->audio.log | std::views::reverse, "city", &RecordingAudio::Playing::sound);
+        EXPECT_EQ(town->plays, 1) << "the town's theme is played once";
+        EXPECT_TRUE(std::ranges::all_of(app->audio.log, [](const auto& played) {
+            return played.sound != "theme1" || played.stopped || played.fadeSeconds;
+        }));
+    }
 }
 
 TEST_F(TheShell, ScrollingDownHidesTheBottomBarUntilThePageRests) {
