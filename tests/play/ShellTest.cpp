@@ -38,6 +38,32 @@ TEST_F(TheShell, AScreenClosedAtAnyMomentOfItsSweepLeavesTheMap) {
     }
 }
 
+TEST_F(TheShell, AScreenReplacedDuringEitherSweepLeavesOnlyTheNewOne) {
+    for (const bool closing : {false, true}) {
+        for (const double wait : {0, 200, 500}) {
+            SCOPED_TRACE(::testing::Message() << closing << " " << wait);
+            shell().openScreen({BuildingId::BANK});
+            const Ref<Screen> bank = *shell().currentScreen();
+            if (closing) {
+                app->settle();
+                shell().closeScreen();
+            }
+            app->advance(wait);
+            shell().openScreen({BuildingId::SHOP, 0, true});
+            app->settle();
+            EXPECT_FALSE(bank);
+            ASSERT_EQ(app->findAll<Screen>().size(), 1U);
+            EXPECT_EQ(app->openBuilding(), BuildingId::SHOP);
+            EXPECT_FALSE(map().visible() || map().touchable());
+            app->tapText("Luxuries");
+            app->settle();
+            EXPECT_EQ(shell().currentScreen()->getSectionsIndex(), 1) << "the new screen takes touches";
+            app->closeScreen();
+            expectMapAlone();
+        }
+    }
+}
+
 TEST_F(TheShell, OnlyAForcedRequestOrTheSettingsReplaceAScreen) {
     app->open(BuildingId::BANK);
     const Ref<Screen> bank = *shell().currentScreen();
