@@ -1,8 +1,10 @@
+#include "api/Quibro.h"
 #include "core/managers/progress/ProgressManager.h"
 #include "core/utils/LocalSettings.h"
 #include "core/utils/LocalStorage.h"
 #include "core/utils/NumParser.h"
 #include "core/view/popups/AvatarCreationPopup.h"
+#include "platform/runtime/Application.h"
 #include "support/game/GameTest.h"
 
 namespace brisfolk {
@@ -74,6 +76,21 @@ TEST_F(Lives, APauseStopsTheAccrualAndIsSettledOnReturn) {
     EXPECT_NEAR(data().offlineIncome, 60, 0.1);
     EXPECT_NEAR(data().energy(), 60, 1);
     EXPECT_TRUE(player().isTimerActive());
+}
+
+TEST_F(Lives, OnlyTheFirstOfTwoPausesSavesAndAReturnWithoutAPauseChangesNothing) {
+    start(earner());
+    app->fastForward(600'000);
+    const double cash = data().cash();
+    application().dispatchEvent(Application::ACTIVATE);
+    EXPECT_NEAR(data().cash(), cash, 0.01) << "nothing was reloaded";
+
+    const auto saves = [] { return Quibro::data().getData()["_v"].get<int>(); };
+    const int before = saves();
+    application().dispatchEvent(Application::DEACTIVATE);
+    application().dispatchEvent(Application::DEACTIVATE);
+    EXPECT_EQ(saves(), before + 1);
+    EXPECT_NEAR(Quibro::data().getData()["cash"].get<double>(), cash, 0.01);
 }
 
 TEST_F(Lives, ASaveDuringThePauseSwallowsNoIncome) {
