@@ -127,6 +127,41 @@ TEST_F(TheShell, ScrollingDownHidesTheBottomBarUntilThePageRests) {
     EXPECT_TRUE(showsBottomBar());
 }
 
+TEST_F(TheShell, TheBottomBarMovesOnlyAsItsStateAllowsAndTurnsBackFromWhereItStands) {
+    BottomBar& bar = *app->findAll<BottomBar>().at(0);
+    const double rest = bar.y();
+    shell().hideBottomMenu();
+    EXPECT_EQ(bar.state, BottomBar::ONTOP) << "no screen is open";
+
+    app->open(BuildingId::BANK);
+    shell().hideBottomMenu();
+    EXPECT_EQ(bar.state, BottomBar::HIDING);
+    app->advance(150);
+    const double halfway = bar.y();
+    ASSERT_GT(halfway, rest + 10);
+    shell().showBottomMenu();
+    EXPECT_EQ(bar.state, BottomBar::SHOWING);
+    app->advance(20);
+    EXPECT_LT(bar.y(), halfway);
+    EXPECT_GT(bar.y(), rest + 5);
+    shell().hideBottomMenu();
+    app->settle();
+    EXPECT_EQ(bar.state, BottomBar::ONTOP) << "a slide in is not turned back";
+    EXPECT_EQ(bar.y(), rest);
+    EXPECT_TRUE(showsBottomBar());
+
+    app->tapImage("avatar_bg");
+    app->settle();
+    ASSERT_EQ(bar.state, BottomBar::HIDDEN);
+    shell().showBottomMenu();
+    app->settle();
+    EXPECT_EQ(bar.state, BottomBar::HIDDEN) << "the settings keep it away";
+    shell().showBottomMenu(true);
+    app->settle();
+    EXPECT_EQ(bar.state, BottomBar::ONTOP);
+    EXPECT_TRUE(showsBottomBar());
+}
+
 TEST_F(TheShell, ATapBesideAPopupClosesOnlyTheTopOneAndOnlyOnceItHasArrived) {
     shell().showPopup<GenericPopup>("Stubborn", "No close button", "OK");
     app->settle();
