@@ -202,7 +202,7 @@ void playLong(benchmark::State& state) {
         shell().reload();
         play.settle();
         play.frame();
-        play.audio.log.clear();
+        play.audio.forget();
         if (!state.counters.contains("firstMiB"))
             state.counters["firstMiB"] = memoryInUse();
     }

@@ -6,17 +6,17 @@ namespace brisfolk {
 
 Audio::Channel RecordingAudio::play(std::string_view sound, double volume, int plays) {
     log.push_back({std::string(sound), volume, plays});
-    return Channel{static_cast<int>(log.size())};
+    return Channel{static_cast<int>(forgotten + log.size())};
 }
 
 void RecordingAudio::stop(Channel channel) {
-    if (channel != Channel::NONE)
-        playingOn(channel).stopped = true;
+    if (Playing* playing = playingOn(channel))
+        playing->stopped = true;
 }
 
 void RecordingAudio::fadeOut(Channel channel, double seconds) {
-    if (channel != Channel::NONE)
-        playingOn(channel).fadeSeconds = seconds;
+    if (Playing* playing = playingOn(channel))
+        playing->fadeSeconds = seconds;
 }
 
 std::vector<std::string> RecordingAudio::takePlayed() {
@@ -30,8 +30,16 @@ int RecordingAudio::timesPlayed(std::string_view sound) const {
     return static_cast<int>(std::ranges::count(log, sound, &Playing::sound));
 }
 
-RecordingAudio::Playing& RecordingAudio::playingOn(Channel channel) {
-    return log.at(static_cast<std::size_t>(channel) - 1);
+void RecordingAudio::forget() {
+    forgotten += log.size();
+    log.clear();
+    taken = 0;
+}
+
+RecordingAudio::Playing* RecordingAudio::playingOn(Channel channel) {
+    if (channel == Channel::NONE || static_cast<std::size_t>(channel) <= forgotten)
+        return nullptr;
+    return &log.at(static_cast<std::size_t>(channel) - forgotten - 1);
 }
 
 } // namespace brisfolk

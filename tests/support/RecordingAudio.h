@@ -26,16 +26,20 @@ public:
 
     /// The sounds started since the last call, oldest first.
     std::vector<std::string> takePlayed();
-    /// How often a sound has been started in all.
+    /// How often a sound has been started since the last `forget`.
     int timesPlayed(std::string_view sound) const;
+    /// Lets go of the log, for a long run. What is asked later of a channel from before is passed over.
+    void forget();
 
     std::vector<Playing> log;
     bool muted = false;
 
 private:
-    Playing& playingOn(Channel channel);
+    /// Null for a channel from before the last `forget`.
+    Playing* playingOn(Channel channel);
 
     std::size_t taken = 0;
+    std::size_t forgotten = 0;
 };
 
 } // namespace brisfolk
