@@ -29,6 +29,41 @@ TEST_F(StageTest, AHandlerMayRemoveItsOwnContainerAndTheTouchStillReachesTheStag
     EXPECT_EQ(heard, "50 stage stage");
 }
 
+/// Counts what reaches it, and its ends.
+class View : public Sprite {
+public:
+    View(EventDispatcher& record, int& heard) : heard(heard) {
+        addListener(record, CHANGED, &View::onChanged);
+    }
+
+    static constexpr EventType<> CHANGED{"changed"};
+    int disposed = 0;
+
+private:
+    void onChanged() { ++heard; }
+    void dispose() override { ++disposed; }
+
+    int& heard;
+};
+
+TEST_F(StageTest, RemovingAContainerEndsEveryViewInItOnce) {
+    EventDispatcher record;
+    int heard = 0;
+    auto& inner = panel.add<Sprite>();
+    const std::array<View*, 3> views{&panel.add<View>(record, heard), &inner.add<View>(record, heard),
+                                     &inner.add<View>(record, heard)};
+    record.dispatchEvent(View::CHANGED);
+    EXPECT_EQ(heard, 3);
+
+    panel.removeFromParent();
+    record.dispatchEvent(View::CHANGED);
+    for (View* view : views)
+        view->end();
+    EXPECT_EQ(heard, 3);
+    for (const View* view : views)
+        EXPECT_EQ(view->disposed, 1);
+}
+
 TEST_F(StageTest, HitTestingFollowsTransformsAndMasks) {
     panel.setScale(2);
     quad.setPosition(50, 50);
