@@ -18,7 +18,7 @@ public:
     static constexpr EventType<> COMPLETE{"complete"};
 
     Assets();
-    ~Assets();
+    ~Assets() override;
 
     /// Registers the fonts and starts the work, for the canvas that `GameContext` has by now. Frames go on
     /// meanwhile, and COMPLETE comes in one of them.

@@ -38,7 +38,10 @@ public:
     Rect localBounds() const override { return {0, 0, upState.width, upState.height}; }
 
 protected:
-    DisplayObject* hitTestLocal(Point local) override { return DisplayObject::hitTestLocal(local); }
+    // A button answers a touch as a whole, wherever its face and label lie.
+    DisplayObject* hitTestLocal(Point local) override {
+        return DisplayObject::hitTestLocal(local); // NOLINT(bugprone-parent-virtual-call)
+    }
 
 private:
     void onTouch(const Touch& touch);

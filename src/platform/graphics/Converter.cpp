@@ -74,6 +74,7 @@ Converter::Converter(std::vector<Symbol> symbols) : _symbols(std::move(symbols))
 
     Rasterizer& rasterizer = device<Rasterizer>();
     std::vector<Rasterizer::Job> work;
+    work.reserve(order.size());
     for (const std::size_t index : order)
         work.emplace_back(
             [this, index, &rasterizer] { versions[index] = rasterizeVersions(rasterizer, _symbols[index]); });

@@ -178,8 +178,8 @@ void FramePainter::drawText(const PaintState& state, Point corner, const TextLay
 
     Primitive letter = model(state, Shading::TINTED_PICTURE, color);
     for (const auto& [character, pen] : text.glyphs) {
-        const auto [column, penStep] =
-            std::div(static_cast<int>(pen.x * zoom * GlyphCache::PEN_STEPS + 0.5), GlyphCache::PEN_STEPS);
+        const auto [column, penStep] = std::div(
+            static_cast<int>(std::lround(pen.x * zoom * GlyphCache::PEN_STEPS)), GlyphCache::PEN_STEPS);
         const auto& [region, offset] = glyphs.find({text.font, character, sizeStep, penStep, text.italic});
         if (letter.material.page != glyphs.page().get())
             letter.material.page = keep(glyphs.page());
