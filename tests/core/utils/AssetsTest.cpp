@@ -95,6 +95,9 @@ TEST_F(AssetsTest, EachPictureHasThePixelsForTheSizeAtWhichItIsShown) {
     EXPECT_NEAR(density(assets().getTexture("button")), 1, 0.02);
     EXPECT_NEAR(density(assets().getTexture("ft0")), 2.5, 0.05);
     EXPECT_NEAR(density(*assets().getTexture("ms").reduced->reduced), 0.625, 0.02);
+    // The splash stretches its background over the canvas, so it is drawn as large as that.
+    const Texture splash = Assets::loadTexture("splash/QuibroBg");
+    EXPECT_EQ(Point(splash.width, splash.height), Point(GameContext::WIDTH, 854));
 }
 
 TEST_F(AssetsTest, ALockedBuildingIsBlurredWithinAMargin) {
@@ -114,6 +117,39 @@ TEST_F(AssetsTest, TheMeasuresOfBothFontsAreOnTheDisk) {
 }
 
 using DrawingsTest = DisplayTest;
+
+TEST_F(DrawingsTest, TheSplashTheWindowIconAndTheFaceOutlinesAreDrawn) {
+    const auto alpha = [](const Bitmap& bitmap, double x, double y) {
+        return bitmap.at(static_cast<int>(x * (bitmap.width - 1)), static_cast<int>(y * (bitmap.height - 1)))
+            .a;
+    };
+    const auto share = [](const Bitmap& bitmap, auto counted) {
+        return static_cast<double>(std::ranges::count_if(bitmap.pixels, counted)) / bitmap.pixels.size();
+    };
+    const auto opaque = [](Pixel pixel) { return pixel.a == 255; };
+    const auto seen = [](Pixel pixel) { return pixel.a > 0; };
+    const auto faint = [](Pixel pixel) { return pixel.a > 0 && pixel.a < 255; };
+
+    EXPECT_EQ(share(Assets::loadBitmap("splash/QuibroBg", 200), opaque), 1);
+    for (const char* drawing : {"splash/QuibroLogo", "splash/QuibroLogo_rays", "splash/QuibroLogo_clouds",
+                                "splash/QuibroLogo_coin", "splash/QuibroLogo_sparkles", "splash/window_icon"})
+        EXPECT_GT(share(Assets::loadBitmap(drawing, 200), seen), 0.002) << drawing;
+
+    // A face outline holds the camera's picture inside it and nothing outside; the soft one fades between.
+    const std::pair<const char*, bool> outlines[] = {
+        {"camera/MaleMask", false}, {"camera/FemaleMask", false}, {"camera/MaleGradientMask", true}};
+    for (const auto& [drawing, soft] : outlines) {
+        SCOPED_TRACE(drawing);
+        const Bitmap outline = Assets::loadBitmap(drawing, 200);
+        EXPECT_EQ(alpha(outline, 0.5, 0.45), 255);
+        for (const auto& [x, y] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}, {1.0, 1.0}})
+            EXPECT_EQ(alpha(outline, x, y), 0);
+        if (soft)
+            EXPECT_GT(share(outline, faint), 0.2);
+        else
+            EXPECT_LT(share(outline, faint), 0.05);
+    }
+}
 
 TEST_F(DrawingsTest, AFaceIsCutOutOfACameraFrame) {
     Bitmap frame(300, 400, premultiplied(RED));

@@ -176,7 +176,8 @@ def sparkles():
 
 
 def background(width=480, height=854):
-    """It is stretched to any window, so it holds only things that bear stretching."""
+    """It is stretched to any window, so it holds only things that bear stretching. Drawn for the whole canvas,
+    it is as sharp as the logo in front of it."""
     dice, (shapes, pen) = random.Random(3), _pen((0, height))
     for colour, lights, tallest in (("1d5666", "2a6d78", 150), (NIGHT, "e8cf6a", 96)):
         x = -10
@@ -196,7 +197,7 @@ def background(width=480, height=854):
             x += w
     sky = _gradient("sky", (width // 2, 350), 520, [(0, "55bba8", 1), (0.45, "2b8686", 1), (1, "1c5068", 1)])
     cover = f'<path fill="url(#sky)" d="M0 0H{width * svg.GRID}V{height * svg.GRID}H0z"/>'
-    return svg.document(shapes, (0, 0, width, height), 1, f"{sky}\n{cover}")
+    return svg.document(shapes, (0, 0, width, height), backdrop=f"{sky}\n{cover}")
 
 
 def window_icon():
