@@ -40,6 +40,43 @@ TEST(SoundFiles, EachDecodesWithHeadroomAndWithoutAClickAtItsEnds) {
     }
 }
 
+/// The power of the loudest 0.4 s, in dB below full scale: about what the ear calls its loudness.
+double loudness(const std::vector<StereoFrame>& frames) {
+    const std::size_t window = std::min(frames.size(), std::size_t{SAMPLE_RATE * 2 / 5});
+    double sum = 0;
+    double loudest = 0;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        sum += frames[i].left * frames[i].left + frames[i].right * frames[i].right;
+        if (i >= window)
+            sum -= frames[i - window].left * frames[i - window].left +
+                   frames[i - window].right * frames[i - window].right;
+        loudest = std::max(loudest, sum);
+    }
+    return 10 * std::log10(loudest / (2.0 * window));
+}
+
+TEST(SoundFiles, SoundsOfOneKindAreEquallyLoudAndTapsAreSofter) {
+    const auto levels = [](std::initializer_list<const char*> names) {
+        std::vector<double> found;
+        for (const char* name : names) {
+            const auto clip = openOggClip(embeddedFile("sounds/" + std::string(name) + ".ogg"));
+            found.push_back(loudness(decode(*clip, 0, clip->length())));
+        }
+        return found;
+    };
+    const auto spread = [](const std::vector<double>& found) {
+        const auto [quietest, loudest] = std::ranges::minmax(found);
+        return loudest - quietest;
+    };
+    const auto themes = levels({"city", "theme1", "nature"});
+    const auto tunes = levels({"pling", "danied", "forbidden", "fillup", "success", "victory", "wheel"});
+    const auto taps = levels({"click_1", "click_2", "click_3", "pop"});
+    EXPECT_LT(spread(themes), 2);
+    EXPECT_LT(spread(tunes), 3);
+    EXPECT_LT(spread(taps), 5);
+    EXPECT_LT(std::ranges::max(taps), std::ranges::max(tunes));
+}
+
 TEST(SoundFiles, TheStockExchangeThemeHasNoPauseAtItsSeam) {
     const auto clip = openOggClip(embeddedFile("sounds/theme1.ogg"));
     const int moment = SAMPLE_RATE / 20;
