@@ -116,6 +116,17 @@ TEST_F(AssetsTest, TheMeasuresOfBothFontsAreOnTheDisk) {
     EXPECT_EQ(fonts[1]["chars"].size(), 153);
 }
 
+TEST(Drawings, TheArtAndTheSoundsStayLeanEnoughToPrepareAtEveryStart) {
+    std::size_t bytes = 0;
+    for (const auto& [path, content] : embeddedFiles("art/")) {
+        bytes += content.size();
+        EXPECT_EQ(content.find("<image"), std::string_view::npos) << path << " holds a bitmap";
+    }
+    for (const auto& file : embeddedFiles("sounds/"))
+        bytes += file.bytes.size();
+    EXPECT_LT(bytes, 10'000'000U);
+}
+
 using DrawingsTest = DisplayTest;
 
 TEST_F(DrawingsTest, TheSplashTheWindowIconAndTheFaceOutlinesAreDrawn) {
