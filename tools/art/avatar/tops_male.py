@@ -94,7 +94,10 @@ def slicked():
         (-12, 32, 26, 12, 68, 28, 4),
         (-54, 18, -70, 26, -73, 56, 4),
     ]
-    return cut(outline, BLACK, lights, [(-46, 35, -46, 20, -50, 7, 4), (-22, 36, 18, 2, 68, 16, 3)])
+    # Combed through with gel: fine grooves along the sweep, and a gleam where it catches the light.
+    grooves = [(-40 + 7 * i, 8 + 7 * i, -4 + 9 * i, -18 + 8 * i, 46 + 6 * i, -12 + 9 * i, 1.3) for i in range(5)]
+    gel = sparkle(-16, -10, 7) + sparkle(2, -15, 4)
+    return cut(outline, BLACK, lights + grooves, [(-46, 35, -46, 20, -50, 7, 4), (-22, 36, 18, 2, 68, 16, 3)]) + gel
 
 
 def fedora():
