@@ -1,13 +1,21 @@
 #include "core/view/ui/components/Avatar.h"
 
+#include "core/managers/progress/Progress.h"
 #include "core/utils/LocalStorage.h"
 #include "core/view/popups/AvatarCreationPopup.h"
+#include "core/view/screens/Screen.h"
 #include "core/view/ui/TopBar.h"
 #include "core/view/ui/components/Slider.h"
 #include "platform/display/Quad.h"
 #include "platform/graphics/BitmapOps.h"
+#include "platform/linux/camera/LinuxCameras.h"
+#include "platform/linux/graphics/Png.h"
 #include "support/ScriptedCameras.h"
+#include "support/TempFolder.h"
 #include "support/game/GameTest.h"
+
+#include <chrono>
+#include <thread>
 
 namespace brisfolk {
 namespace {
@@ -19,10 +27,13 @@ protected:
         cameras = &installDevice<Cameras, ScriptedCameras>();
     }
     /// Dark on the sensor's left, light on its right.
-    void pointCamera() {
+    static Bitmap twoTonedFace() {
         Bitmap picture(800, 480, {90, 80, 70, 255});
         drawOver(picture, Bitmap(400, 480, {170, 150, 130, 255}), 400, 0);
-        cameras->picture = picture;
+        return picture;
+    }
+    void pointCamera() {
+        cameras->picture = twoTonedFace();
         app->advance(150);
     }
     void slideTo(int percent) {
@@ -182,6 +193,43 @@ TEST_F(AvatarTest, APhotoGoesFromTheFirstFrameToTheTopBarOfTheNextStart) {
     EXPECT_EQ(left.a, 255);
     EXPECT_THAT(photo.at(12, 120).a, testing::AllOf(testing::Gt(0), testing::Lt(200))) << "soft at the edge";
     EXPECT_EQ(photo.at(0, 0).a, 0);
+}
+
+TEST_F(AvatarTest, APictureFileStandsInForTheCameraUpToTheHallOfFame) {
+    const TempFolder folder;
+    writePng(twoTonedFace(), folder.path / "face.png");
+    start();
+    installDevice<Cameras, LinuxCameras>(folder.path / "face.png");
+
+    app->tapImage("camera_icon");
+    // The camera is looked for on a thread of its own, so the first frame comes after a while.
+    for (int wait = 0; wait < 5000 && !showsPhoto(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        app->advance(10);
+    }
+    ASSERT_TRUE(showsPhoto());
+    app->tapText(Texts::BUTTON_CONTINUE);
+    app->tapText(Texts::BUTTON_CONTINUE);
+    saveWith(Texts::BUTTON_SAVE);
+    player().setAndChange({set(&Data::progress, Progress::END)});
+
+    // Old enough for the hall of fame to remember the life.
+    reopenAfter(2 * 3600);
+    const auto photosIn = [this](const DisplayObject& view) {
+        return std::ranges::count_if(app->findAll<PhotoFace>(),
+                                     [&](const PhotoFace* face) { return view.contains(*face); });
+    };
+    EXPECT_EQ(photosIn(shell().topBar()), 1);
+
+    shell().offerNewCareer();
+    app->settle();
+    app->tap({app->whereIsImage("checkbox_checked").x, app->whereIsText(Texts::POPUP_RESTART_DESC_2).y});
+    app->tapText(Texts::BUTTON_YES);
+    app->settle();
+    saveWith(Texts::BUTTON_CONTINUE);
+    EXPECT_EQ(photosIn(shell().topBar()), 0);
+    app->open(BuildingId::HOF, 3);
+    EXPECT_EQ(photosIn(*shell().currentScreen()), 1) << "the earlier life in the history of lives";
 }
 
 TEST_F(AvatarTest, ThePhotoIsSavedAtTheLastThreshold) {
