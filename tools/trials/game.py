@@ -90,12 +90,13 @@ def xdotool(*words):
 class Game:
     """One run of the game, which is killed when its `with` block ends."""
 
-    def __init__(self, binary, folder, *options):
+    def __init__(self, binary, folder, *options, bus="disabled:"):
+        """Without a `bus` of its own, whoever runs this gets no notification."""
         self.folder = folder
         self._record_before = peek_at_save(folder)
         self._output = tempfile.TemporaryFile("a+")
-        # No sound, and no notification for whoever runs this.
-        quiet = {"SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy", "DBUS_SESSION_BUS_ADDRESS": "disabled:"}
+        # No sound.
+        quiet = {"SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy", "DBUS_SESSION_BUS_ADDRESS": bus}
         command = [binary, "--data-dir", folder, "--size", "480x854", *options]
         self.process = subprocess.Popen(command, stderr=self._output, env=os.environ | quiet)
 
