@@ -162,10 +162,13 @@ TEST_F(DesktopNotificationsTest, AStartingGameTakesThemBackFromTheNotifier) {
 
 TEST_F(DesktopNotificationsTest, LeaveNoProcessWithoutABusOrAService) {
     std::ofstream(folder.path / "notifications.json") << R"([{"id": "damaged"}])";
-    startGame();
-    schedule(7, "later", 3600);
-    game.reset();
-    EXPECT_EQ(notifiers(), 0);
+    for (const char* noBus : {"autolaunch:", "disabled:"}) {
+        setenv("DBUS_SESSION_BUS_ADDRESS", noBus, 1);
+        startGame();
+        schedule(7, "later", 3600);
+        game.reset();
+        EXPECT_EQ(notifiers(), 0) << noBus;
+    }
 
     startSession(false);
     startGame();

@@ -53,8 +53,13 @@ void disconnect(GDBusConnection* connection) {
 } // namespace
 
 std::string DesktopBus::address() {
+    // An address that would launch a bus is no bus, and neither is one that names no way to reach it, such as
+    // "disabled:".
     if (const char* given = std::getenv("DBUS_SESSION_BUS_ADDRESS"))
-        return std::string_view(given).find("autolaunch:") == std::string_view::npos ? given : "";
+        return std::string_view(given).find("autolaunch:") == std::string_view::npos &&
+                       g_dbus_is_supported_address(given, nullptr)
+                   ? given
+                   : "";
 
     const char* runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
     if (!runtimeFolder)
