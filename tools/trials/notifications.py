@@ -47,13 +47,25 @@ class Desktop:
     """The bus and dunst, which end with the `with` block."""
 
     def __init__(self, scratch):
-        (scratch / "bus.conf").write_text(BUS_CONFIG)
+        self.scratch = scratch
         self.shown = scratch / "shown"
-        address = scratch / "address"
+        self.bus = self.dunst = None
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
+
+    def _start(self):
+        (self.scratch / "bus.conf").write_text(BUS_CONFIG)
+        address = self.scratch / "address"
         # The session lasts as long as its input is open.
         session = ["sh", "-c", f"echo $DBUS_SESSION_BUS_ADDRESS >{address}; cat"]
         self.bus = subprocess.Popen(
-            ["dbus-run-session", f"--config-file={scratch / 'bus.conf'}", "--", *session],
+            ["dbus-run-session", f"--config-file={self.scratch / 'bus.conf'}", "--", *session],
             stdin=subprocess.PIPE,
             stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL,
@@ -65,16 +77,18 @@ class Desktop:
             self.dunst = subprocess.Popen(
                 ["stdbuf", "-oL", "dunst", "-print"], stdout=log, stderr=subprocess.DEVNULL, env=env
             )
-        subprocess.run(["gdbus", "wait", "--session", "org.freedesktop.Notifications"], env=env, timeout=60, check=True)
-
-    def __enter__(self):
-        return self
+        try:
+            subprocess.run(["gdbus", "wait", "--session", "org.freedesktop.Notifications"], env=env, timeout=60)
+        except subprocess.TimeoutExpired:
+            raise Failure("dunst did not come onto the bus") from None
 
     def __exit__(self, *_):
-        self.dunst.terminate()
-        self.dunst.wait()
-        self.bus.stdin.close()
-        self.bus.wait()
+        if self.dunst:
+            self.dunst.terminate()
+            self.dunst.wait()
+        if self.bus:
+            self.bus.stdin.close()
+            self.bus.wait()
 
     def has_shown(self, text):
         return f": '{text}'" in self.shown.read_text()
