@@ -4,7 +4,7 @@
 
 #include <memory>
 
-struct _GDBusConnection;
+struct _GDBusConnection; // NOLINT(bugprone-reserved-identifier): the bus library's own name
 
 namespace brisfolk {
 

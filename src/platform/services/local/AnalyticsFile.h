@@ -11,7 +11,7 @@ namespace brisfolk {
 /// and is kept with ".old" after its name, so there are never more than two.
 class AnalyticsFile : public AnalyticsService {
 public:
-    static constexpr std::streamoff MAX_BYTES = 256 * 1024;
+    static constexpr std::streamoff MAX_BYTES = std::streamoff{256} * 1024;
 
     explicit AnalyticsFile(std::filesystem::path file, std::streamoff maxBytes = MAX_BYTES)
         : file(std::move(file)), maxBytes(maxBytes) {}
