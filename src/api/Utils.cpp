@@ -62,7 +62,7 @@ std::optional<std::u16string> Utils::dehash(std::string_view hash) {
         const auto [rest, error] = std::from_chars(next, end, piece, BASE);
         if (error != std::errc())
             return std::nullopt;
-        plain += mixWithKey(piece, plain.size());
+        plain += static_cast<char16_t>(mixWithKey(piece, plain.size()));
         next = rest;
     }
     return plain;

@@ -10,6 +10,10 @@ namespace brisfolk::stored {
 
 namespace {
 
+bool isEmptyText(const Json& json) {
+    return json.is_string() && json.get_ref<const std::string&>().empty();
+}
+
 /// A job of no length would earn without end.
 constexpr Range JOB_MINUTES{1, 1e6};
 constexpr Range JOB_SECONDS{0, GAME_TIME.max};
@@ -21,7 +25,7 @@ double numberOf(const Json& json) {
         return json.get<double>();
     if (json.is_boolean())
         return json.get<bool>();
-    if (json.is_null() || json == "")
+    if (json.is_null() || isEmptyText(json))
         return 0;
     double number = NAN;
     if (const auto* text = json.get_ptr<const std::string*>()) {
@@ -65,7 +69,7 @@ bool readMember(const Json& entry, std::string_view name, T& target, Range range
 } // namespace
 
 bool read(const Json& json, bool& flag, Range) {
-    flag = json.is_string() ? json != "" : numberOf(json) != 0;
+    flag = json.is_string() ? !isEmptyText(json) : numberOf(json) != 0;
     return true;
 }
 

@@ -124,6 +124,7 @@ const Product* PaymentsProxy::getProductInfo(std::string_view id) const {
 void PaymentsProxy::onSetUp() {
     active = true;
     std::vector<std::string> ids;
+    ids.reserve(std::size(PRODUCT_IDs));
     for (const Pack& pack : PRODUCT_IDs)
         ids.emplace_back(pack.productId);
     store->requestProducts(ids);

@@ -88,7 +88,7 @@ std::optional<FacePhoto> LocalStorage::getPhoto(const std::string& face, int ind
     if (!pixels || !pixels->is_binary() || !size)
         return std::nullopt;
     FacePhoto photo{sideOf(*size, "width"), sideOf(*size, "height"), pixels->get_binary()};
-    if (photo.pixels.empty() || std::ssize(photo.pixels) != 4 * photo.width * photo.height)
+    if (photo.pixels.empty() || std::ssize(photo.pixels) != std::ptrdiff_t{4} * photo.width * photo.height)
         return std::nullopt;
     return photo;
 }

@@ -59,7 +59,9 @@ std::string twoDigits(int value) {
 } // namespace
 
 std::string NumParser::parse(double num, bool cutZeros) {
-    const auto trimmed = [&](std::string number) { return cutZeros ? withoutTrailingZeros(number) : number; };
+    const auto trimmed = [&](const std::string& number) {
+        return cutZeros ? withoutTrailingZeros(number) : number;
+    };
     const double magnitude =
         std::isnan(num) ? 0 : std::min(std::abs(num), std::numeric_limits<double>::max());
     if (magnitude < 1000)

@@ -46,7 +46,7 @@ public:
         auto made = std::make_unique<Kind>(std::forward<Args>(args)...);
         Kind& result = *made;
         addPopup(std::move(made), true);
-        return result;
+        return result; // NOLINT(clang-analyzer-cplusplus.NewDelete): the stack has taken the popup over
     }
 
     /// Blocks all input until every owner has unlocked. The owner is only a name: it may be gone by then.

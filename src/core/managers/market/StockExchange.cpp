@@ -45,7 +45,8 @@ PriceHistory StockExchange::getCompanyPriceHistory(int companyIndex, int periodL
 }
 
 double StockExchange::getLevelCost(int level) {
-    return std::pow(2, level) * 100 * (level + 1) * (2 * (level / 4) + 1);
+    const int wholeQuarters = level / 4;
+    return std::pow(2, level) * 100 * (level + 1) * (2 * wholeQuarters + 1);
 }
 
 int StockExchange::getUnlockTier(int id) {

@@ -25,7 +25,8 @@ void TaskList::replace(TaskType type, Task::Param param) {
     add(type, param);
 }
 
-void TaskList::remove(Task task) {
+// By value: the task named may be the very one that is erased.
+void TaskList::remove(Task task) { // NOLINT(performance-unnecessary-value-param)
     std::erase(tasks, task);
     announcer.dispatchEvent(TaskEvent::REMOVED, task);
 }
