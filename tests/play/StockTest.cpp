@@ -104,6 +104,7 @@ TEST_F(StockScreenTest, TheSliderIsJudgedAgainstTheCashAtTheTap) {
     toggleMax();
     setCashFor(100.5);
     tapRight();
+    app->settle();
     setCashFor(20.5);
     EXPECT_TRUE(isRefused(tapRight));
     EXPECT_TRUE(app->showsTextWith("Buy   10   for"));

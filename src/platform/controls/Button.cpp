@@ -45,8 +45,11 @@ void Button::setAlphaWhenDisabled(double alpha) {
 }
 
 void Button::onTouch(const Touch& touch) {
-    if (touch.phase == TouchPhase::BEGAN)
-        armed = _enabled;
+    if (touch.phase == TouchPhase::BEGAN) {
+        if (touch.tapCount <= 1)
+            repeatTapsIgnored = false;
+        armed = _enabled && !repeatTapsIgnored;
+    }
     if (!armed || touch.phase == TouchPhase::HOVER)
         return;
 

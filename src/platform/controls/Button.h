@@ -31,6 +31,9 @@ public:
     void setColor(Color color) { body->setColor(color); }
     void setScaleWhenDown(double scale) { scaleWhenDown = scale; }
     void setAlphaWhenDisabled(double alpha);
+    /// For a button that has just come to mean something else under the finger: the rest of a quick run of
+    /// taps belongs to what the first of them did, and only a fresh tap is taken.
+    void ignoreRepeatTaps() { repeatTapsIgnored = true; }
 
     /// Holds what is drawn on the button, so that it is pressed along with it.
     Sprite& face() const { return *_face; }
@@ -61,6 +64,7 @@ private:
     /// The current touch began here while the button was enabled, and is still near it.
     bool armed = false;
     bool down = false;
+    bool repeatTapsIgnored = false;
 };
 
 } // namespace brisfolk

@@ -44,6 +44,8 @@ void TimedBlock::prepareView(const std::string& title, const std::string& descri
 
 void TimedBlock::showLook(const Look& look) {
     stopCountdown();
+    // The button now does something else, and a double tap that started the wait must not pay for its end.
+    proceedBtn->ignoreRepeatTaps();
     proceedBtn->setText(look.label);
     proceedBtn->setIsEnabled(look.enabled);
     proceedBtn->setIsActive(!look.heldBack);

@@ -70,6 +70,8 @@ void LoanBlock::take() {
     std::vector<Loan> loans = player().data().loans;
     loans.push_back(offered());
     player().setAndChange({set(&Data::loans, loans)}, {brisfolk::add(&Data::cash, offer.value - offer.cost)});
+    // "Get" and "Return" share the button, and a double tap would give the loan back at the cost of its fee.
+    proceedBtn->ignoreRepeatTaps();
 }
 
 void LoanBlock::repay(const Loan& loan) {
@@ -78,6 +80,7 @@ void LoanBlock::repay(const Loan& loan) {
     std::vector<Loan> loans = player().data().loans;
     loans.erase(std::ranges::find(loans, loan));
     player().setAndChange({set(&Data::loans, loans)}, {brisfolk::add(&Data::cash, -loan.value)});
+    proceedBtn->ignoreRepeatTaps();
 }
 
 } // namespace brisfolk

@@ -19,6 +19,8 @@ constexpr double UPDATE_MILLISECONDS = 5000;
 
 CandidatesHeaderGroup::CandidatesHeaderGroup(Sprite& container) : HeaderGroup(container) {
     button->setText(Texts::BUTTON_REFRESH_NOW);
+    // A refresh builds this header anew under the finger, and a double tap would pay for a second batch.
+    button->ignoreRepeatTaps();
     update();
     interval.repeat(UPDATE_MILLISECONDS, [this] { update(); });
 }

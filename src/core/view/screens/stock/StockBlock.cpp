@@ -136,6 +136,8 @@ void StockBlock::onSell() {
 void StockBlock::openAmountSelector(TransactionType type) {
     const bool buying = type == TransactionType::BUY;
     ExtButton& proceedBtn = buying ? *buyBtn : *sellBtn;
+    // It now confirms the slider's amount, which a double tap must not do unseen.
+    proceedBtn.ignoreRepeatTaps();
     (buying ? sellBtn : buyBtn)->setVisible(false);
     proceedBtn.setX(rightPlace(proceedBtn));
     cancelBtn->setVisible(true);
