@@ -49,6 +49,7 @@ TEST_F(BankScreenTest, TheAccountFillsWhileAwayAndIsEnlargedAndCollected) {
 
     const Action upgrade = [&] { app->tapText("Upgrade"); };
     EXPECT_EQ(cashChangeOf(upgrade), -550);
+    EXPECT_EQ(data().expances, 550);
     EXPECT_TRUE(app->showsText("Offline limit:   $500"));
     EXPECT_TRUE(app->showsTextWith("Full in "));
     EXPECT_TRUE(isRefused(upgrade));

@@ -271,8 +271,10 @@ TEST_F(Candidates, AsTheBatchAgesCandidatesLeaveAndThePriceFallsToNothing) {
 
     app->fastForward(3560'000);
     app->advance(6000);
+    app->analyticsLog->takeCalls();
     refresh();
     EXPECT_EQ(batch().size(), 6U);
+    EXPECT_THAT(app->analyticsLog->takeCalls(), Contains(R"(Premium_item {"cost":0,"item":"candidates"})"));
 }
 
 } // namespace
