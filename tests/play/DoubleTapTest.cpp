@@ -6,8 +6,8 @@
 namespace brisfolk {
 namespace {
 
-/// A button that comes to mean something else under the finger: the first tap does its own thing, a quick
-/// second one must not go on to the next, and only a fresh tap does that.
+/// A button that comes to mean something else under the finger, or that sells for gems: a quick run of taps
+/// counts as its first, and only a fresh tap goes on to the next thing.
 struct Case {
     std::string what;
     Json (*save)(const Json&);
@@ -43,7 +43,8 @@ class DoubleTap : public GameTest, public ::testing::WithParamInterface<Case> {}
 TEST_P(DoubleTap, TakesOnlyTheFirstMeaningUntilAFreshTap) {
     const Case& c = GetParam();
     start(c.save(c.changes));
-    app->open(c.building, c.section);
+    if (c.building != BuildingId::NONE)
+        app->open(c.building, c.section);
     const Point at = c.button(*app);
     app->tap(at);
     app->tap(at);
@@ -58,7 +59,17 @@ TEST_P(DoubleTap, TakesOnlyTheFirstMeaningUntilAFreshTap) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, DoubleTap,
-    ::testing::Values(Case{"Refresh",
+    ::testing::Values(Case{"ExtraCash",
+                           Saves::late,
+                           {{"credits", 200}},
+                           BuildingId::NONE,
+                           0,
+                           [](GameHarness&) {
+                               return Point{240 + 128, GameContext::HEIGHT - 80.0};
+                           },
+                           [] { return data().credits == 140; },
+                           [] { return data().credits == 80; }},
+                      Case{"Refresh",
                            Saves::late,
                            {{"credits", 500}},
                            BuildingId::EMPLOYMENT_OFFICE,

@@ -31,8 +31,9 @@ public:
     void setColor(Color color) { body->setColor(color); }
     void setScaleWhenDown(double scale) { scaleWhenDown = scale; }
     void setAlphaWhenDisabled(double alpha);
-    /// For a button that has just come to mean something else under the finger: the rest of a quick run of
-    /// taps belongs to what the first of them did, and only a fresh tap is taken.
+    /// For a button that has just come to mean something else under the finger, or whose last tap a double
+    /// tap must not repeat: the rest of a quick run of taps belongs to what the first of them did, and only a
+    /// fresh tap is taken.
     void ignoreRepeatTaps() { repeatTapsIgnored = true; }
 
     /// Holds what is drawn on the button, so that it is pressed along with it.

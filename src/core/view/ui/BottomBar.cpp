@@ -111,6 +111,8 @@ void BottomBar::onTimejumpBtn() {
     player().setAndChange(
         {}, {brisfolk::add(&Data::credits, -PRICE), brisfolk::add(&Data::cash, player().getTimejumpValue())});
     analytics().trackPremiumItem(Analytics::CASH, PRICE);
+    // Gems are spent once for a double tap; a second purchase takes a tap of its own.
+    timejumpBtn->ignoreRepeatTaps();
 }
 
 void BottomBar::onProgress(bool animated) {
