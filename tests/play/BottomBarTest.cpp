@@ -153,6 +153,16 @@ TEST_F(BottomBarTest, AFreeRefillAsksFirstAboveTwentyEnergy) {
     }
 }
 
+TEST_F(BottomBarTest, ADoubleTapTakesOneFreeRefillAndAsksNothing) {
+    startExhausted();
+    const Point button = app->whereIsImage("icon_energy_big");
+    app->tap(button);
+    app->tap(button);
+    app->settle();
+    EXPECT_EQ(data().refills, 2);
+    EXPECT_FALSE(app->showsText(Texts::POPUP_CONFIRM_REFILL));
+}
+
 TEST_F(BottomBarTest, OneGemShortOpensTheGemShopWhosePurchaseIsReportedUnderThatNeed) {
     struct Case {
         std::string need;
