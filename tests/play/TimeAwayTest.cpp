@@ -1,0 +1,148 @@
+#include "core/managers/career/CV.h"
+#include "core/managers/career/JobsAndEducation.h"
+#include "core/utils/LocalSettings.h"
+#include "core/utils/NumParser.h"
+#include "support/game/GameTest.h"
+
+namespace brisfolk {
+namespace {
+
+constexpr double MINUTE = 60;
+constexpr double HOUR = 3600;
+
+/// Waits that run on the game clock, whether the game is running, minimised or closed.
+class TimeAway : public GameTest {
+protected:
+    Json worker(double secondsLeft) {
+        return {{"name", "Ann"},
+                {"loss", 0.01},
+                {"income", 72},
+                {"time", 60},
+                {"readyTime", Saves::NOW + secondsLeft},
+                {"currentIncome", 500},
+                {"currentTime", 3600}};
+    }
+};
+
+TEST_F(TimeAway, ACourseOrAResearchThatEndedWhileClosedIsOverAtTheNextStart) {
+    const struct {
+        Json running;
+        BuildingId building;
+        const char* labelAfter;
+    } cases[] = {
+        {{{"eduActive", true}, {"eduLevel", 3}, {"eduReadyTime", Saves::NOW + 600}},
+         BuildingId::UNIVERSITY,
+         "Graduated"},
+        {{{"eduLevel", 4},
+          {"xp", 52'000},
+          {"cash", 1e6},
+          {"researchActive", true},
+          {"researchReadyTime", Saves::NOW + 600}},
+         BuildingId::OFFICE,
+         "Claim reward"},
+    };
+    for (const auto& [running, building, labelAfter] : cases) {
+        SCOPED_TRACE(labelAfter);
+        start(Saves::settled(running));
+        reopenAfter(HOUR);
+        EXPECT_FALSE(data().eduActive);
+        EXPECT_EQ(data().researchFinished, data().researchActive);
+        EXPECT_FALSE(app->notifications->pending.contains(3) || app->notifications->pending.contains(4));
+
+        app->open(building);
+        EXPECT_FALSE(app->showsText("Finish now!"));
+        EXPECT_TRUE(app->showsText(labelAfter));
+        EXPECT_TRUE(app->showsText(NumParser::timeSpan(0)));
+    }
+}
+
+TEST_F(TimeAway, AJobThatEndsWhileTheGameIsMinimisedIsClaimedOnReturn) {
+    start(Saves::settled(
+        {{"eduLevel", 4}, {"companyLevel", 1}, {"workerSlot", 1}, {"workers", {worker(100)}}}));
+    app->open(BuildingId::OFFICE, 2);
+    EXPECT_TRUE(app->showsText("Working..."));
+    app->leaveFor(200'000);
+    const double cash = data().cash();
+    app->tapText("Claim");
+    EXPECT_NEAR(data().cash() - cash, 500, 0.1);
+    EXPECT_EQ(data().workers.at(0).readyTime, 0);
+}
+
+TEST_F(TimeAway, CandidatesLeaveWhileTheGameIsClosedAndTheNextWindowBringsANewBatch) {
+    const CV boss{
+        .id = 0, .name = "Max", .loss = 2, .skills = {ManagerSkill{1}, ManagerSkill{3}}, .params = {5, 1}};
+    const CV ann{.id = 1, .name = "Ann", .loss = 0.5, .time = 60, .income = 2700};
+    const CV bob{.id = 2, .name = "Bob", .loss = 0.4, .time = 60, .income = 5400};
+    const CV cat{.id = 3, .name = "Cat", .loss = 0.3, .time = 60, .income = 1800};
+    startWith({.record = Saves::late({{"workers", Json::array()}, {"managers", Json::array()}}),
+               .beforeBoot = [&](StageHarness&) {
+                   LocalSettings::setproperty(LocalSettings::CVS, encodeCVs({boss, ann, bob, cat}));
+                   LocalSettings::setproperty(LocalSettings::CVS_TIME, Saves::NOW);
+               }});
+    const auto batch = [] { return game().jobsAndEducation().getCVs(); };
+
+    // Four may stay for two hours, and three for the two after.
+    reopenAfter(2 * HOUR - MINUTE);
+    EXPECT_EQ(batch(), (std::vector{boss, ann, bob, cat}));
+    reopenAfter(2 * MINUTE);
+    EXPECT_EQ(batch(), (std::vector{ann, bob, cat}));
+    app->open(BuildingId::EMPLOYMENT_OFFICE, 2);
+    EXPECT_FALSE(app->showsText("Max "));
+    EXPECT_TRUE(app->showsText("Ann **"));
+
+    // The game clock's window of four hours that the batch was made in ends three hours after it.
+    reopenAfter(HOUR);
+    EXPECT_EQ(batch().size(), 6U);
+    EXPECT_FALSE(app->showsText("Ann **"));
+}
+
+TEST_F(TimeAway, ANegativeIncomeIsTakenFromCashForTheAbsenceAndMayEndTheLife) {
+    // A loan that costs more than the investment earns; the limit of level 3 is a debt of $200.
+    const auto borrower = [](double away) {
+        const Json loan = {{"id", 0}, {"value", 400}, {"loss", 0.5}};
+        return Saves::settled({{"loans", Json::array({loan})},
+                               {"saveTime", Saves::NOW - away},
+                               {"initTime", Saves::NOW - away - HOUR}});
+    };
+    start(borrower(0));
+    const double income = player().getPassiveIncome();
+    ASSERT_LT(income, 0);
+    const double expances = data().expances;
+    const double limit = player().getMaxDebt();
+
+    const struct { double away, cash; } cases[] = {{-HOUR, 1000}, {59, 1000}, {1000, 1000 + 1000 * income}};
+    for (const auto& [away, cash] : cases) {
+        SCOPED_TRACE(away);
+        start(borrower(away));
+        EXPECT_NEAR(data().cash(), cash, 0.5) << "and a second of play";
+        EXPECT_NEAR(data().expances - expances, 1000 - cash, 0.05);
+        EXPECT_TRUE(player().isTimerActive());
+    }
+
+    // It was left an hour old, with $1000.
+    start(borrower(2 * HOUR));
+    EXPECT_FALSE(player().isTimerActive());
+    const double brokeAt = 60 + (1000 - limit) / -income / 60;
+    EXPECT_TRUE(app->showsTextWith("after\n" + NumParser::parseTime(std::round(brokeAt)) + "\n"))
+        << ::testing::PrintToString(app->visibleTexts());
+}
+
+TEST_F(TimeAway, AChallengeDeadlineRunsOnWhileTheGameIsClosed) {
+    // $1000 within the first hour; the account holds what takes the cash there.
+    const Json newcomer = Saves::newcomer(
+        {{"progress", 18}, {"cash", 500}, {"offlineIncome", 600}, {"accountCapacityLevel", 2}});
+    for (const auto& [away, reached] :
+         {std::pair{30 * MINUTE, ChallengeState::REACHED}, std::pair{70 * MINUTE, ChallengeState::OPEN}}) {
+        SCOPED_TRACE(away);
+        start(newcomer);
+        EXPECT_EQ(data().challenges[0][0], ChallengeState::OPEN);
+        reopenAfter(away);
+        app->open(BuildingId::BANK, 1);
+        app->tapText("Collect");
+        EXPECT_GT(data().cash(), 1000);
+        EXPECT_EQ(data().challenges[0][0], reached);
+    }
+}
+
+} // namespace
+} // namespace brisfolk
