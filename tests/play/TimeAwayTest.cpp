@@ -97,7 +97,7 @@ TEST_F(TimeAway, CandidatesLeaveWhileTheGameIsClosedAndTheNextWindowBringsANewBa
 }
 
 TEST_F(TimeAway, ANegativeIncomeIsTakenFromCashForTheAbsenceAndMayEndTheLife) {
-    // A loan that costs more than the investment earns; the limit of level 3 is a debt of $200.
+    // A loan that costs more than the investment earns.
     const auto borrower = [](double away) {
         const Json loan = {{"id", 0}, {"value", 400}, {"loss", 0.5}};
         return Saves::settled({{"loans", Json::array({loan})},
@@ -142,6 +142,24 @@ TEST_F(TimeAway, AChallengeDeadlineRunsOnWhileTheGameIsClosed) {
         EXPECT_GT(data().cash(), 1000);
         EXPECT_EQ(data().challenges[0][0], reached);
     }
+}
+
+TEST_F(TimeAway, TheNoticesOfAFullAccountAndOfAFreeTicketCountFromTheClose) {
+    start(Saves::settled());
+    const double income = player().getPassiveIncome();
+    const double capacity = player().getOfflineAccountFreeSpace();
+    ASSERT_GT(income, 0);
+    const int lotteries = data().lotteries;
+    app->notifications->pending.clear();
+    app->fastForward(HOUR * 1000);
+    app->quit();
+
+    const auto& pending = app->notifications->pending;
+    ASSERT_TRUE(pending.contains(1) && pending.contains(7));
+    EXPECT_EQ(pending.at(1).delay, std::trunc(capacity / income));
+    killAndReopenAfter(pending.at(7).delay);
+    EXPECT_EQ(data().lotteries, lotteries + 1);
+    EXPECT_EQ(data().offlineIncome, capacity);
 }
 
 } // namespace

@@ -126,6 +126,13 @@ void planWorker() {
         schedule(WORKER_FINISHED_WORK, *soonest);
 }
 
+/// The account fills, and the free ticket comes due, only while the game is away, which begins now.
+void planAbsence() {
+    planOfflineAccount();
+    // The ticket asks for more than three days.
+    schedule(FREE_LOTTERY, FREE_LOTTERY_DELAY + 1);
+}
+
 void planCandidates() {
     if (player().data().workerSlot <= 0)
         return;
@@ -178,6 +185,7 @@ Notifications::Notifications() {
     watch({&Data::investments, &Data::loans, &Data::workers, &Data::managers}, planBankruptcy);
     addListener(data, Data::LEVEL, planBankruptcy);
     watch({&Data::cash}, planBankruptcySoon);
+    addListener(application(), Application::DEACTIVATE, planAbsence);
 }
 
 void Notifications::enableNotifications(const Setting<bool>& type) {
