@@ -178,6 +178,7 @@ void Game::hold() {
     if (isHold || !inited)
         return;
     isHold = true;
+    pausedAt = clock().getCurrentTime();
     player().save(true);
     Quibro::data().holdSaveTime(true);
     timerActive = player().isTimerActive();
@@ -192,7 +193,7 @@ void Game::unhold() {
     player().dataLoaded();
     if (!timerActive)
         return;
-    const double seconds = paidSeconds(clock().getSecondsSince(Quibro::data().saveTime()));
+    const double seconds = paidSeconds(clock().getSecondsSince(pausedAt));
     player().startTimer();
     player().setOfflineIncome(seconds);
     player().setOfflineRegeneration(seconds);

@@ -57,6 +57,9 @@ private:
     bool isHold = false;
     /// The economy tick was running when the pause came.
     bool timerActive = false;
+    /// Game time at the pause. The record's save time may be off the game clock, as without server time
+    /// it follows the device's clock, which the player can set.
+    double pausedAt = 0;
 };
 
 } // namespace brisfolk

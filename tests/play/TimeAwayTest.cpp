@@ -144,6 +144,18 @@ TEST_F(TimeAway, AChallengeDeadlineRunsOnWhileTheGameIsClosed) {
     }
 }
 
+TEST_F(TimeAway, WithoutServerTimeAPauseIsMeasuredOnTheGameClockWhateverTheDeviceClockDoes) {
+    for (const double jump : {-10 * HOUR, 10 * HOUR}) {
+        SCOPED_TRACE(jump);
+        startWith({.record = Saves::settled(),
+                   .beforeBoot = [](StageHarness& machine) { machine.http.scripted.push_back({}); }});
+        const double income = player().getPassiveIncome();
+        app->time.wallClockAtStart += jump * 1000;
+        app->leaveFor(120'000);
+        EXPECT_NEAR(data().offlineIncome, 120 * income, 0.1);
+    }
+}
+
 TEST_F(TimeAway, TheNoticesOfAFullAccountAndOfAFreeTicketCountFromTheClose) {
     start(Saves::settled());
     const double income = player().getPassiveIncome();
