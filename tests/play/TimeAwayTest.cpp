@@ -156,6 +156,20 @@ TEST_F(TimeAway, WithoutServerTimeAPauseIsMeasuredOnTheGameClockWhateverTheDevic
     }
 }
 
+TEST_F(TimeAway, ALanguageSwitchKeepsTheNoticesOfWhatIsRunning) {
+    start(Saves::settled({{"eduActive", true},
+                          {"eduLevel", 3},
+                          {"eduReadyTime", Saves::NOW + 600},
+                          {"workerSlot", 1},
+                          {"workers", {worker(900)}}}));
+    shell().reload();
+    app->settle();
+    const auto& pending = app->notifications->pending;
+    ASSERT_TRUE(pending.contains(3) && pending.contains(5));
+    EXPECT_NEAR(pending.at(3).delay, 598, 2);
+    EXPECT_NEAR(pending.at(5).delay, 898, 2);
+}
+
 TEST_F(TimeAway, TheNoticesOfAFullAccountAndOfAFreeTicketCountFromTheClose) {
     start(Saves::settled());
     const double income = player().getPassiveIncome();

@@ -170,6 +170,12 @@ Notifications::Notifications() {
         return;
     schedule(FREE_LOTTERY, FREE_LOTTERY_DELAY);
     planCandidates();
+    // A restart of the same life, for a new language, has cancelled what was pending for the waits it
+    // carries on.
+    planOfflineAccount();
+    planCourseOrResearch();
+    planWorker();
+    planFullEnergy();
 
     Data& data = player().data();
     const auto watch = [&](std::initializer_list<Data::Field> fields, void (*plan)()) {
