@@ -186,6 +186,12 @@ TEST_F(TimeAway, TheNoticesOfAFullAccountAndOfAFreeTicketCountFromTheClose) {
     killAndReopenAfter(pending.at(7).delay);
     EXPECT_EQ(data().lotteries, lotteries + 1);
     EXPECT_EQ(data().offlineIncome, capacity);
+
+    player().setAndChange({set(&Data::offlineIncome, 0.0)});
+    ASSERT_TRUE(app->notifications->pending.contains(1));
+    player().setAndChange({set(&Data::loans, std::vector<Loan>{{.id = 0, .value = 400, .loss = 0.5}})});
+    app->quit();
+    EXPECT_FALSE(app->notifications->pending.contains(1)) << "a loss fills no account";
 }
 
 } // namespace

@@ -128,7 +128,10 @@ void planWorker() {
 
 /// The account fills, and the free ticket comes due, only while the game is away, which begins now.
 void planAbsence() {
-    planOfflineAccount();
+    if (player().getPassiveIncome() > 0)
+        planOfflineAccount();
+    else
+        cancel(OFFLINE_ACCOUNT_FULL);
     // The ticket asks for more than three days.
     schedule(FREE_LOTTERY, FREE_LOTTERY_DELAY + 1);
 }
