@@ -93,7 +93,7 @@ TEST_F(TimeAway, CandidatesLeaveWhileTheGameIsClosedAndTheNextWindowBringsANewBa
     // The game clock's window of four hours that the batch was made in ends three hours after it.
     reopenAfter(HOUR);
     EXPECT_EQ(batch().size(), 6U);
-    EXPECT_FALSE(app->showsText("Ann **"));
+    EXPECT_EQ(std::ranges::count(batch(), ann), 0);
 }
 
 TEST_F(TimeAway, ANegativeIncomeIsTakenFromCashForTheAbsenceAndMayEndTheLife) {
