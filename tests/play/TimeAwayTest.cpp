@@ -119,6 +119,13 @@ TEST_F(TimeAway, ANegativeIncomeIsTakenFromCashForTheAbsenceAndMayEndTheLife) {
         EXPECT_TRUE(player().isTimerActive());
     }
 
+    // A long pause ends the life soon after the return.
+    start(borrower(0));
+    app->leaveFor(2 * HOUR * 1000);
+    EXPECT_NEAR(data().cash(), 1000 + 2 * HOUR * income, 1);
+    app->advance(10'000);
+    EXPECT_EQ(app->findText(Texts::POPUP_RESTART_BANKRUPT).size(), 1U);
+
     // It was left an hour old, with $1000.
     start(borrower(2 * HOUR));
     EXPECT_FALSE(player().isTimerActive());
