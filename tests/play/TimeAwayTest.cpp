@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(TimeAway, ACourseOrAResearchThatEndedWhileClosedIsOverAtTheNextStart) {
+TEST_F(TimeAway, ACourseOrAResearchThatEndsWhileTheGameIsAwayIsOverOnItsReturn) {
     const struct {
         Json running;
         BuildingId building;
@@ -53,6 +53,16 @@ TEST_F(TimeAway, ACourseOrAResearchThatEndedWhileClosedIsOverAtTheNextStart) {
         EXPECT_FALSE(app->showsText("Finish now!"));
         EXPECT_TRUE(app->showsText(labelAfter));
         EXPECT_TRUE(app->showsText(NumParser::timeSpan(0)));
+
+        // And on its open page, while the game is minimised.
+        start(Saves::settled(running));
+        app->open(building);
+        EXPECT_TRUE(app->showsText("Finish now!"));
+        app->leaveFor(HOUR * 1000);
+        EXPECT_FALSE(data().eduActive);
+        EXPECT_EQ(data().researchFinished, data().researchActive);
+        EXPECT_FALSE(app->showsText("Finish now!"));
+        EXPECT_TRUE(app->showsText(labelAfter));
     }
 }
 
