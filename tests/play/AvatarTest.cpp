@@ -1,5 +1,6 @@
 #include "core/view/ui/components/Avatar.h"
 
+#include "core/data/Textures.h"
 #include "core/managers/progress/Progress.h"
 #include "core/utils/LocalStorage.h"
 #include "core/view/popups/AvatarCreationPopup.h"
@@ -329,6 +330,17 @@ TEST_F(AvatarTest, AMissingPhotoOrLifeRecordShowsTheDrawnFace) {
     EXPECT_FALSE(hasPhoto("7", 0));
     EXPECT_FALSE(hasPhoto("8", 1));
     EXPECT_FALSE(hasPhoto("7", 5));
+}
+
+TEST_F(AvatarTest, TheUnfoldedFigureEndsAtThePanelsEdge) {
+    // A woman's shadow reaches lower than her feet, which stand on the panel's edge.
+    start(Saves::settled({{"sex", "f"}}));
+    app->tapImage(Textures::AVATAR_FRAME);
+    app->settle();
+    const Bitmap picture = app->picture();
+    for (int y = TopBar::HEIGHT_AVATAR; y < TopBar::HEIGHT_AVATAR + 10; ++y)
+        for (int x = 100; x < 380; ++x)
+            ASSERT_GE(picture.at(x, y).b, 250) << "the tabs are not white at " << x << ", " << y;
 }
 
 } // namespace

@@ -69,7 +69,8 @@ void AvatarPanel::unfold() {
         return;
     _isTransitionActive = true;
     panel->setVisible(true);
-    avatarContainer->clearMask();
+    // The whole figure shows, but nothing of it (its shadow reaches lower) may hang over the tabs below.
+    avatarContainer->setMask<Quad>(panel->width(), panel->height());
     avatarContainer->setTouchable(true);
 
     killTweensOf(*circle);
