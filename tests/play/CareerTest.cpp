@@ -1,4 +1,5 @@
 #include "core/managers/progress/Progress.h"
+#include "core/utils/LocalStorage.h"
 #include "support/game/GameTest.h"
 #include "support/game/Moves.h"
 
@@ -232,18 +233,25 @@ TEST_F(Career, FromAnEmptyFolderThroughADegreeAndACompanyToTheNextLife) {
 
     // A week away costs more than the life has: it ends when the game is opened again.
     const int credits = data().credits;
+    const double debt = player().getMaxDebt();
     reopenAfter(7 * 24 * HOUR);
     ASSERT_TRUE(app->showsText(Texts::POPUP_RESTART_BANKRUPT));
     EXPECT_FALSE(player().isTimerActive());
     app->tap({app->whereIsImage("checkbox_checked").x, app->whereIsText(Texts::POPUP_RESTART_DESC_2).y});
     app->settle();
+    app->analyticsLog->takeCalls();
     app->tapText(Texts::BUTTON_START);
     app->settle();
+    EXPECT_THAT(app->analyticsLog->takeCalls(),
+                ::testing::Contains(R"(Progress {"age":0,"param":1,"type":"restart","value":1})"));
     app->tapText(Texts::BUTTON_CONTINUE);
     app->settle();
     EXPECT_EQ(std::tuple(data().generation, data().credits, data().progress, data().xp),
               std::tuple(1, credits, Progress::END, 0));
     EXPECT_GE(data().lotteries, 1);
+    ASSERT_EQ(LocalStorage::getStore().size(), 2U);
+    EXPECT_EQ(LocalStorage::getStore()[1]["history"]["assets"].back()["v"], debt)
+        << "the first life ends in debt";
 
     reopenAfter(HOUR);
     moves.enter("hall_of_fame");
