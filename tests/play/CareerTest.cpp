@@ -1,4 +1,5 @@
 #include "core/managers/progress/Progress.h"
+#include "core/utils/Clock.h"
 #include "core/utils/LocalStorage.h"
 #include "support/game/GameTest.h"
 #include "support/game/Moves.h"
@@ -234,6 +235,8 @@ TEST_F(Career, FromAnEmptyFolderThroughADegreeAndACompanyToTheNextLife) {
     // A week away costs more than the life has: it ends when the game is opened again.
     const int credits = data().credits;
     const double debt = player().getMaxDebt();
+    const double brokeAt =
+        game().clock().getAvatarTime() + (data().cash() - debt) / -player().getPassiveIncome() / 60;
     reopenAfter(7 * 24 * HOUR);
     ASSERT_TRUE(app->showsText(Texts::POPUP_RESTART_BANKRUPT));
     EXPECT_FALSE(player().isTimerActive());
@@ -250,8 +253,9 @@ TEST_F(Career, FromAnEmptyFolderThroughADegreeAndACompanyToTheNextLife) {
               std::tuple(1, credits, Progress::END, 0));
     EXPECT_GE(data().lotteries, 1);
     ASSERT_EQ(LocalStorage::getStore().size(), 2U);
-    EXPECT_EQ(LocalStorage::getStore()[1]["history"]["assets"].back()["v"], debt)
-        << "the first life ends in debt";
+    const Json& end = LocalStorage::getStore()[1]["history"]["assets"].back();
+    EXPECT_EQ(end["v"], debt) << "the first life ends in debt";
+    EXPECT_NEAR(end["t"].get<double>(), brokeAt, 0.1);
 
     reopenAfter(HOUR);
     moves.enter("hall_of_fame");
