@@ -223,14 +223,18 @@ TEST_F(Career, FromAnEmptyFolderThroughADegreeAndACompanyToTheNextLife) {
     app->tapText("Start all");
     app->settle();
     moves.leave();
+    // This time the phone dies in the night, a second after the last tap.
     affordHours(12);
-    night(12);
+    app->advance(1000);
+    killAndReopenAfter(12 * HOUR);
     const double beforeClaimAll = data().cash();
     enterOffice("Office");
     app->tapText("Claim all");
     app->settle();
-    moves.leave();
     EXPECT_GT(data().cash(), beforeClaimAll + 50'000);
+    EXPECT_EQ(app->findText("Work").size(), 5U);
+    EXPECT_TRUE(app->showsText("Start all"));
+    moves.leave();
 
     // A week away costs more than the life has: it ends when the game is opened again.
     const int credits = data().credits;
