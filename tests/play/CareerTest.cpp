@@ -244,6 +244,10 @@ TEST_F(Career, FromAnEmptyFolderThroughADegreeAndACompanyToTheNextLife) {
     reopenAfter(7 * 24 * HOUR);
     ASSERT_TRUE(app->showsText(Texts::POPUP_RESTART_BANKRUPT));
     EXPECT_FALSE(player().isTimerActive());
+    // Closed in dismay and opened again, the game tells the same end.
+    const std::string told = textWith(Texts::POPUP_RESTART_BANKRUPT_DESC_1);
+    reopenAfter(HOUR);
+    EXPECT_EQ(textWith(Texts::POPUP_RESTART_BANKRUPT_DESC_1), told);
     app->tap({app->whereIsImage("checkbox_checked").x, app->whereIsText(Texts::POPUP_RESTART_DESC_2).y});
     app->settle();
     app->analyticsLog->takeCalls();
