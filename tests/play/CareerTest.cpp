@@ -103,8 +103,14 @@ protected:
     }
 
     /// Closes the phone with the game in it, and opens it again in the morning.
+    /// The night's costs come out of the cash, and the energy comes back.
     void night(double hours) {
+        const double cash = data().cash();
+        const double income = player().getPassiveIncome();
+        const double energy = data().energy() + player().getRegenerationPerSecond() * hours * HOUR;
         app->leaveFor(hours * HOUR * 1000);
+        EXPECT_NEAR(data().cash(), cash + income * hours * HOUR, 0.5) << hours;
+        EXPECT_NEAR(data().energy(), std::min(energy, 1.0 * player().getMaxEnergy()), 1) << hours;
         app->settle();
     }
 
@@ -238,6 +244,7 @@ TEST_F(Career, FromAnEmptyFolderThroughADegreeAndACompanyToTheNextLife) {
 
     // A week away costs more than the life has: it ends when the game is opened again.
     const int credits = data().credits;
+    const int tickets = data().lotteries;
     const double debt = player().getMaxDebt();
     const double brokeAt =
         game().clock().getAvatarTime() + (data().cash() - debt) / -player().getPassiveIncome() / 60;
@@ -259,7 +266,7 @@ TEST_F(Career, FromAnEmptyFolderThroughADegreeAndACompanyToTheNextLife) {
     app->settle();
     EXPECT_EQ(std::tuple(data().generation, data().credits, data().progress, data().xp),
               std::tuple(1, credits, Progress::END, 0));
-    EXPECT_GE(data().lotteries, 1);
+    EXPECT_EQ(data().lotteries, std::max(1, tickets)) << "no free ticket for the week of a broken life";
     ASSERT_EQ(LocalStorage::getStore().size(), 2U);
     const Json& end = LocalStorage::getStore()[1]["history"]["assets"].back();
     EXPECT_EQ(end["v"], debt) << "the first life ends in debt";
