@@ -4,6 +4,8 @@
 #include "support/game/GameTest.h"
 #include "support/game/Moves.h"
 
+#include <numeric>
+
 namespace brisfolk {
 namespace {
 
@@ -42,7 +44,7 @@ protected:
     /// Holds the work button, and refills the energy whenever it runs low.
     void workUpTo(int level) {
         for (int holds = 0; holds < 400 && player().getLevel() < level; ++holds) {
-            app->hold(Moves::workButton(), 3000);
+            app->hold(Moves::workButton(), 1500);
             if (data().energy() < 8) {
                 app->settle();
                 app->tapImage("icon_energy_big");
@@ -200,6 +202,8 @@ TEST_F(Career, FromAnEmptyFolderThroughADegreeAndACompanyToTheNextLife) {
     const double beforeCrowdfunding = data().cash();
     researchOvernight(Texts::RESEARCH_1_3, 2);
     EXPECT_GT(data().cash(), beforeCrowdfunding + 90'000);
+    // The crowd's money buys faster cars, and so quicker work.
+    shop({}, {Texts::LUXURY_VEHICLE_4, Texts::LUXURY_VEHICLE_5});
     researchOvernight(Texts::RESEARCH_2B_1, 4, "Choose");
     workUpTo(7);
     researchOvernight(Texts::RESEARCH_2B_2, 4);
@@ -225,19 +229,26 @@ TEST_F(Career, FromAnEmptyFolderThroughADegreeAndACompanyToTheNextLife) {
     moves.leave();
     EXPECT_EQ(std::tuple(data().managers.size(), data().workers.size()), std::tuple(1U, 5U));
     enterOffice("Office");
-    EXPECT_TRUE(app->showsText("Managers (1 / 1)\nWorkers (5 / 5)"));
+    EXPECT_TRUE(
+        app->showsText("Managers (1 / 1)\nWorkers (5 / " + std::to_string(player().getTotalSlots()) + ")"));
     app->tapText("Start all");
     app->settle();
     moves.leave();
-    // This time the phone dies in the night, a second after the last tap.
-    affordHours(12);
+    // This time the phone dies in the night, a second after the last tap, and lies dead until every job is
+    // done.
+    const double longest = std::ranges::max(data().workers, {}, &Worker::currentTime).currentTime;
+    const double earned = std::accumulate(data().workers.begin(), data().workers.end(), 0.0,
+                                          [](double sum, const Worker& w) { return sum + w.currentIncome; });
+    EXPECT_GT(earned, 20'000);
+    affordHours(longest / HOUR);
     app->advance(1000);
-    killAndReopenAfter(12 * HOUR);
-    const double beforeClaimAll = data().cash();
+    killAndReopenAfter(longest);
     enterOffice("Office");
+    const double beforeClaimAll = data().cash();
     app->tapText("Claim all");
     app->settle();
-    EXPECT_GT(data().cash(), beforeClaimAll + 50'000);
+
+    EXPECT_NEAR(data().cash(), beforeClaimAll + earned, 5);
     EXPECT_EQ(app->findText("Work").size(), 5U);
     EXPECT_TRUE(app->showsText("Start all"));
     moves.leave();
