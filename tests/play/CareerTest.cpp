@@ -104,8 +104,8 @@ protected:
         claimResearch();
     }
 
-    /// Closes the phone with the game in it, and opens it again in the morning.
-    /// The night's costs come out of the cash, and the energy comes back.
+    /// Closes the phone with the game in it, and opens it again in the morning: the night's costs come out of
+    /// the cash, and the energy comes back.
     void night(double hours) {
         const double cash = data().cash();
         const double income = player().getPassiveIncome();
@@ -247,7 +247,6 @@ TEST_F(Career, FromAnEmptyFolderThroughADegreeAndACompanyToTheNextLife) {
     const double beforeClaimAll = data().cash();
     app->tapText("Claim all");
     app->settle();
-
     EXPECT_NEAR(data().cash(), beforeClaimAll + earned, 5);
     EXPECT_EQ(app->findText("Work").size(), 5U);
     EXPECT_TRUE(app->showsText("Start all"));
@@ -288,6 +287,7 @@ TEST_F(Career, FromAnEmptyFolderThroughADegreeAndACompanyToTheNextLife) {
     app->tapText("History");
     app->settle();
     EXPECT_TRUE(app->showsText("#1") && app->showsText("#2"));
+    EXPECT_LT(app->whereIsText("#1").y, app->whereIsText("#2").y) << "the first life was richer at this age";
 }
 
 } // namespace
