@@ -135,6 +135,25 @@ TEST_F(Lives, APlayerBankruptAtLoadIsToldAnAgeWithinTheirLife) {
     }
 }
 
+TEST_F(Lives, ABrokenLifeOpenedAgainAndAgainKeepsTheMomentItWentBroke) {
+    // Broke 30 minutes after the last save. The returns come at other seconds of the avatar's minute, each
+    // after an absence long enough to be paid for.
+    Json record = Saves::newcomer({{"cash", -146}, {"xp", 1000}, {"saveTime", Saves::NOW - 40 * 60}});
+    record["initTime"] = Saves::NOW - 2 * HOUR;
+    start(record);
+    const std::string told = app->visibleTexts().back();
+    const auto moment = [] {
+        return LocalStorage::getStore()[0]["history"]["assets"].back()["t"].get<double>();
+    };
+    EXPECT_NEAR(moment(), 110, 0.01);
+    for (const double away : {75.3, 600.7, 3600.45}) {
+        SCOPED_TRACE(away);
+        reopenAfter(away);
+        EXPECT_EQ(app->visibleTexts().back(), told);
+        EXPECT_NEAR(moment(), 110, 0.01);
+    }
+}
+
 TEST_F(Lives, BankruptcyInPlayEndsTheLifeOnce) {
     start(Saves::newcomer({{"cash", -199.7}, {"xp", 1000}}));
     EXPECT_FALSE(app->showsText(Texts::POPUP_RESTART_BANKRUPT));

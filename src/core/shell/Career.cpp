@@ -47,8 +47,9 @@ void endCareer(bool startTutorial, bool restartChallenges) {
     Quibro::data().clearLocalData(next.capture(INHERITED));
 }
 
+// Counted back from the exact age, so that every start that finds the life broken tells the same moment.
 double estimateBankruptcyAge() {
-    const double age = std::max(0.0, game().clock().getAvatarTime());
+    const double age = std::max(0.0, game().clock().getExactAvatarTime());
     const double lossPerSecond = std::abs(player().getPassiveIncome());
     if (lossPerSecond == 0)
         return age;

@@ -14,7 +14,11 @@ double Clock::getCurrentTime(bool miliseconds) const {
 }
 
 double Clock::getAvatarTime() const {
-    return roundHalfUp((getCurrentTime() - playerStartTime) / 60);
+    return roundHalfUp(getExactAvatarTime());
+}
+
+double Clock::getExactAvatarTime() const {
+    return (getCurrentTime() - playerStartTime) / 60;
 }
 
 double Clock::getSecondsSince(double time) const {

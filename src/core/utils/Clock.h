@@ -13,6 +13,8 @@ public:
     double getCurrentTime(bool miliseconds = false) const;
     /// The avatar's age in whole minutes.
     double getAvatarTime() const;
+    /// The same with its fraction, for a moment that is worked out rather than read off the clock.
+    double getExactAvatarTime() const;
     /// The whole seconds of an absence that began at `time`; 0 if the clock has gone backwards since.
     double getSecondsSince(double time) const;
 
