@@ -170,7 +170,8 @@ TEST_F(Career, FromAnEmptyFolderThroughADegreeAndACompanyToTheNextLife) {
     app->tapText("Hire");
     app->settle();
     ASSERT_EQ(app->openBuilding(), BuildingId::EMPLOYMENT_OFFICE);
-    app->tapText("Hire");
+    // A worker: only they are rated with stars.
+    app->tapInRow(textWith(" *"), "Hire");
     app->advance(2000);
     moves.leave();
     enterOffice("Office");
@@ -257,7 +258,7 @@ TEST_F(Career, FromAnEmptyFolderThroughADegreeAndACompanyToTheNextLife) {
     const int tickets = data().lotteries;
     const double debt = player().getMaxDebt();
     const double brokeAt =
-        game().clock().getAvatarTime() + (data().cash() - debt) / -player().getPassiveIncome() / 60;
+        game().clock().getExactAvatarTime() + (data().cash() - debt) / -player().getPassiveIncome() / 60;
     reopenAfter(7 * 24 * HOUR);
     ASSERT_TRUE(app->showsText(Texts::POPUP_RESTART_BANKRUPT));
     EXPECT_FALSE(player().isTimerActive());
@@ -280,7 +281,7 @@ TEST_F(Career, FromAnEmptyFolderThroughADegreeAndACompanyToTheNextLife) {
     ASSERT_EQ(LocalStorage::getStore().size(), 2U);
     const Json& end = LocalStorage::getStore()[1]["history"]["assets"].back();
     EXPECT_EQ(end["v"], debt) << "the first life ends in debt";
-    EXPECT_NEAR(end["t"].get<double>(), brokeAt, 0.1);
+    EXPECT_NEAR(end["t"].get<double>(), brokeAt, 1.0 / 60);
 
     reopenAfter(HOUR);
     moves.enter("hall_of_fame");
