@@ -78,6 +78,13 @@ Player::DispatchStep Player::setAndChange(std::vector<Assignment> newValues,
 }
 
 void Player::save(bool all) {
+    // Every save stamps the record with the time, so while the economy runs it takes along what has accrued
+    // by then: an absence is settled from that time, and a kill would lose the accrual before it. While the
+    // game is paused the stamp is held, and the accrual is settled on return instead.
+    if (isTimerActive()) {
+        touch(&Data::cash);
+        touch(&Data::energy);
+    }
     // A handler of an ended life may still be running, and the stored record is the next life's by now.
     if (!ended())
         Quibro::save(all ? _data.capture() : _data.capture(updatedProps));

@@ -109,6 +109,17 @@ TEST_F(Lives, ASaveDuringThePauseSwallowsNoIncome) {
     }
 }
 
+TEST_F(Lives, AKillOfAnOpenGameLosesAtMostTheLastSecondOfItsAccrual) {
+    // A running penalty has the record saved every second, cash and energy untouched.
+    start(earner({{"xpPenalty", 600}, {"currentPenalty", 600}}));
+    app->advance(300'000);
+    const double cash = data().cash();
+    const double energy = data().energy();
+    killAndReopenAfter(0);
+    EXPECT_NEAR(data().cash(), cash, 0.06);
+    EXPECT_NEAR(data().energy(), energy, 0.05);
+}
+
 TEST_F(Lives, APlayerBankruptAtLoadIsToldAnAgeWithinTheirLife) {
     const struct {
         const char* why;
