@@ -210,6 +210,29 @@ TEST_F(Lives, WhatANewCareerInheritsSurvivesAKillAtTheAvatarPopup) {
     }
 }
 
+TEST_F(Lives, AKillAroundTheEndOfALifeLeavesTheOldLifeOrTheNewOneWithItsGems) {
+    for (const double killedAt : {-1000.0, 0.0, 16.0, 300.0, 700.0, 2000.0}) {
+        SCOPED_TRACE(killedAt);
+        start(Saves::newcomer({{"cash", -199.7}, {"xp", 1000}, {"credits", 777}, {"generation", 2}}));
+        app->advance(45'000);
+        ASSERT_TRUE(app->showsText(Texts::POPUP_RESTART_BANKRUPT));
+        if (killedAt >= 0) {
+            app->tapText(Texts::BUTTON_START);
+            app->advance(killedAt);
+        }
+        killAndReopenAfter(1);
+        EXPECT_EQ(data().credits, 777);
+        if (asksForAvatar()) {
+            EXPECT_GE(killedAt, 0);
+            EXPECT_EQ(data().generation, 2);
+            EXPECT_EQ(data().xp, 0);
+        } else {
+            EXPECT_TRUE(app->showsText(Texts::POPUP_RESTART_BANKRUPT)) << "the old life, still over";
+            EXPECT_EQ(data().xp, 1000);
+        }
+    }
+}
+
 TEST_F(Lives, ARestartLeavesNoLockSpotlightOrPopupAndKeepsWhatHasAccrued) {
     start(earner());
     app->fastForward(HOUR * 1000);

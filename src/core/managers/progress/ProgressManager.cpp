@@ -146,6 +146,9 @@ void ProgressManager::watchBankruptcy() {
         return;
     const double age = game().clock().getAvatarTime();
     player().stopTimer();
+    // What the life has lost meanwhile reaches the disk, so that a game closed at once is still over when
+    // it starts again, however short its absence.
+    player().save(true);
     game().history()->setBankruptcy(maxDebt, age);
     views.showGameOver(age);
 }
