@@ -4,6 +4,7 @@
 #include "core/utils/LocalStorage.h"
 #include "core/utils/NumParser.h"
 #include "core/view/popups/AvatarCreationPopup.h"
+#include "core/view/popups/PurchasePremiumCurrencyPopup.h"
 #include "platform/runtime/Application.h"
 #include "support/game/GameTest.h"
 
@@ -231,6 +232,92 @@ TEST_F(Lives, AKillAroundTheEndOfALifeLeavesTheOldLifeOrTheNewOneWithItsGems) {
             EXPECT_EQ(data().xp, 1000);
         }
     }
+}
+
+TEST_F(Lives, GemsBoughtAroundANewCareerReachTheNextLifeOnce) {
+    using Store = BillingService;
+    enum When { WITH_THE_OFFER_OPEN, AT_THE_AVATAR, CUT_SHORT_AT_THE_AVATAR };
+    for (const When when : {WITH_THE_OFFER_OPEN, AT_THE_AVATAR, CUT_SHORT_AT_THE_AVATAR}) {
+        SCOPED_TRACE(when);
+        start(Saves::settled({{"credits", 777}}));
+        app->store->becomeReady();
+        app->store->dispatchEvent(Store::HELD_LISTED, {});
+        shell().showPopup<PurchasePremiumCurrencyPopup>("header");
+        app->settle();
+        app->tapText(Texts::BUTTON_BUY);
+        app->store->dispatchEvent(Store::PURCHASES_UPDATED,
+                                  {.purchases = {{"a", "gems200", Purchase::State::DEFERRED}}});
+        app->fastForward(31'000, 1000);
+        app->tapImage("close_button");
+        app->settle();
+
+        if (when == WITH_THE_OFFER_OPEN) {
+            shell().offerNewCareer();
+            app->settle();
+            app->store->sell("gems200");
+            app->tapText(Texts::BUTTON_YES);
+        } else {
+            startNewCareer(false, false);
+            app->settle();
+            ASSERT_TRUE(asksForAvatar());
+            if (when == AT_THE_AVATAR) {
+                app->store->sell("gems200");
+            } else {
+                // The store has the unit, and the game is killed before it is consumed.
+                const Purchase unit{"b", "gems200", Purchase::State::PURCHASED};
+                app->store->dispatchEvent(Store::PURCHASES_UPDATED, {.purchases = {unit}});
+                killAndReopenAfter(10);
+                app->store->becomeReady();
+                app->store->dispatchEvent(Store::HELD_LISTED, {.purchases = {unit}});
+                app->store->dispatchEvent(Store::CONSUME_SUCCEEDED);
+            }
+        }
+        for (int run = 0; run < 2; ++run) {
+            killAndReopenAfter(10);
+            app->store->becomeReady();
+            app->store->dispatchEvent(Store::HELD_LISTED, {});
+            EXPECT_TRUE(asksForAvatar());
+            EXPECT_EQ(data().credits, 977);
+        }
+    }
+}
+
+TEST_F(Lives, ANewCareerWithdrawsTheNoticesOfTheEndedLife) {
+    start(Saves::settled({{"eduActive", true},
+                          {"eduLevel", 3},
+                          {"eduReadyTime", Saves::NOW + 600},
+                          {"workerSlot", 1},
+                          {"workers",
+                           {{{"name", "Ann"},
+                             {"loss", 0.01},
+                             {"income", 72},
+                             {"time", 60},
+                             {"readyTime", Saves::NOW + 900},
+                             {"currentIncome", 500},
+                             {"currentTime", 3600}}}}}));
+    ASSERT_TRUE(app->notifications->pending.contains(3) && app->notifications->pending.contains(5));
+    startNewCareer(false, false);
+    app->settle();
+    app->quit();
+    EXPECT_THAT(app->notifications->pending, testing::ElementsAre(testing::Key(7)));
+}
+
+TEST_F(Lives, AQuickRunOfTapsStartsOneNewCareer) {
+    start(Saves::settled({{"generation", 2}, {"progress", 18}, {"initTime", Saves::NOW - 2 * HOUR}}));
+    ASSERT_EQ(LocalStorage::getStore().size(), 1U);
+    shell().offerNewCareer();
+    app->settle();
+    app->tap({app->whereIsImage("checkbox_checked").x, app->whereIsText(Texts::POPUP_RESTART_DESC_2).y});
+    const Point yes = app->whereIsText(Texts::BUTTON_YES);
+    for (int tap = 0; tap < 3; ++tap)
+        app->tap(yes);
+    app->settle();
+    EXPECT_EQ(app->findAll<AvatarCreationPopup>().size(), 1U);
+    EXPECT_EQ(data().generation, 3);
+    EXPECT_EQ(LocalStorage::getStore().size(), 1U);
+    EXPECT_EQ(std::ranges::count_if(app->analyticsLog->takeCalls(),
+                                    [](const std::string& call) { return call.starts_with("Progress "); }),
+              1);
 }
 
 TEST_F(Lives, ARestartLeavesNoLockSpotlightOrPopupAndKeepsWhatHasAccrued) {
