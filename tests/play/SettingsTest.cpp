@@ -1,5 +1,6 @@
 #include "core/data/Style.h"
 #include "core/managers/Sounds.h"
+#include "core/managers/career/JobsAndEducation.h"
 #include "core/utils/LocalSettings.h"
 #include "core/view/popups/AvatarCreationPopup.h"
 #include "platform/net/WebAddress.h"
@@ -220,7 +221,7 @@ TEST_F(Settings, ANewCareerStartsOnlyWhenItIsConfirmed) {
 }
 
 TEST_F(Settings, ALanguageSwitchKeepsTheLife) {
-    open(LANGUAGE, Saves::late({{"eduReadyTime", 1}, {"researchReadyTime", 1}}));
+    open(LANGUAGE, Saves::late({{"eduReadyTime", 1}, {"researchReadyTime", 1}, {"energy", 50.5}}));
     EXPECT_TRUE(isTicked("English"));
     const auto life = [] {
         Json record = data().capture();
@@ -228,11 +229,22 @@ TEST_F(Settings, ALanguageSwitchKeepsTheLife) {
             record.erase(accruing);
         return record.dump();
     };
+    const auto candidates = [] {
+        std::vector<std::string> names;
+        for (const CV& cv : game().jobsAndEducation().getCVs())
+            names.push_back(cv.name);
+        return names;
+    };
     const std::string before = life();
+    const std::vector<std::string> cvs = candidates();
+    ASSERT_FALSE(cvs.empty());
     const double cash = data().cash();
+    const double energy = data().energy();
     app->tapText("Polski");
     EXPECT_EQ(life(), before);
     EXPECT_NEAR(data().cash(), cash, 100);
+    EXPECT_NEAR(data().energy(), energy, 1) << "only its fraction goes, as at every start";
+    EXPECT_EQ(candidates(), cvs);
     app->settle();
     EXPECT_EQ(app->openBuilding(), BuildingId::NONE);
 
