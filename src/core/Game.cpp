@@ -92,6 +92,10 @@ void Game::askForAvatar() {
 }
 
 void Game::onAvatarMade() {
+    // The avatar is born now, however long it took to make, and with it its saved record.
+    Quibro::data().restartInitTime();
+    clock().setCareerStart(Quibro::data().initTime());
+    player().save();
     life->history.emplace();
     view->map().start();
     if (player().data().progress != Progress::GET_FIRST_JOB)

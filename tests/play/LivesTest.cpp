@@ -1,5 +1,6 @@
 #include "api/Quibro.h"
 #include "core/managers/progress/ProgressManager.h"
+#include "core/utils/Clock.h"
 #include "core/utils/LocalSettings.h"
 #include "core/utils/LocalStorage.h"
 #include "core/utils/NumParser.h"
@@ -333,6 +334,26 @@ TEST_F(Lives, ARestartLeavesNoLockSpotlightOrPopupAndKeepsWhatHasAccrued) {
         EXPECT_FALSE(app->showsText(text));
     EXPECT_FALSE(shell().hasMark());
     EXPECT_NEAR(data().cash(), cash, 0.1);
+}
+
+TEST_F(Lives, ANewAvatarIsBornWhenItIsMadeHoweverLongThatTook) {
+    start(Saves::settled(
+        {{"credits", 777}, {"progress", 18}, {"generation", 2}, {"initTime", Saves::NOW - 2 * HOUR}}));
+    startNewCareer(false, true);
+    app->settle();
+    app->leaveFor(2 * HOUR * 1000);
+    app->fastForward(HOUR * 1000);
+    ASSERT_TRUE(asksForAvatar());
+    app->tapText(Texts::BUTTON_CONTINUE);
+    app->settle();
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_FALSE(asksForAvatar());
+        EXPECT_LT(game().clock().getAvatarTime(), 2);
+        EXPECT_EQ(data().credits, 777);
+        EXPECT_EQ(data().generation, 3);
+        EXPECT_EQ(LocalStorage::getStore().size(), 2U);
+        killAndReopenAfter(1);
+    }
 }
 
 TEST_F(Lives, TheSoundSwitchesGetTheirDefaultsOnlyOnce) {

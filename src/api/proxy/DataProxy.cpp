@@ -76,6 +76,10 @@ double DataProxy::initTime() const {
     return cache->at(INIT_TIME);
 }
 
+void DataProxy::restartInitTime() {
+    (*cache)[INIT_TIME] = getCurrentTime();
+}
+
 void DataProxy::merge(const Json& props) {
     cache->update(props);
     Json& counter = (*cache)[COUNTER];

@@ -39,6 +39,8 @@ public:
     /// The game time of the last write, and that at which the record was made.
     double saveTime() const;
     double initTime() const;
+    /// Makes the record's time of making now; it is written with the next save.
+    void restartInitTime();
 
     /// Copies members into the record and counts a save.
     void merge(const Json& props);

@@ -20,6 +20,8 @@ public:
 
     /// Counts on from this moment. Game time keeps its reading.
     void resetRunTime();
+    /// The avatar is born at this game time.
+    void setCareerStart(double careerStartTime) { playerStartTime = careerStartTime; }
 
 private:
     double clockLoadTime;
