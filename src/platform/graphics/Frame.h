@@ -67,7 +67,8 @@ struct Frame {
     Box screen;
     std::vector<Primitive> primitives;
     std::vector<ColorMatrix> colorMatrices;
-    /// Keeps the materials' pages alive, so that in the next frame the same address is still the same page.
+    /// Keeps the materials' pages alive, so that in the next frame the same address is still the same page,
+    /// and the same place on a shared page still holds the same picture.
     std::vector<std::shared_ptr<TexturePage>> pages;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/BitmapOps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -106,7 +107,11 @@ Primitive FramePainter::model(const PaintState& state, Shading shading, Color co
 }
 
 const TexturePage* FramePainter::keep(const std::shared_ptr<TexturePage>& page) {
-    if (std::ranges::find(frame.pages, page) == frame.pages.end())
+    // Textures that share a page may each keep a part of it alive, so the owner tells them apart.
+    const auto sameOwner = [&](const std::shared_ptr<TexturePage>& kept) {
+        return !kept.owner_before(page) && !page.owner_before(kept);
+    };
+    if (std::ranges::none_of(frame.pages, sameOwner))
         frame.pages.push_back(page);
     return page.get();
 }

@@ -2,8 +2,22 @@
 
 #include "core/data/Style.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/Rasterizer.h"
+#include "platform/graphics/SlotAtlas.h"
+#include "platform/runtime/Device.h"
 
 namespace brisfolk {
+namespace {
+
+/// Room for the charts of every share, and for those that replace them at an update.
+constexpr int CHARTS_TO_A_PAGE = 12;
+
+/// The charts share pages, so that the rows of the stock page are drawn in a few calls.
+struct ChartPages {
+    std::optional<SlotAtlas> atlas;
+};
+
+} // namespace
 
 Chart::Chart(int id, int periodLength) : id(id) {
     setTouchable(false);
@@ -44,7 +58,17 @@ Texture Chart::drawTexture() const {
     VectorDrawing drawing(WIDTH, HEIGHT);
     drawing.fillPolygon(std::move(area), fading);
     drawing.drawLine(std::move(curve), 1, Style::COLOR_ACTIVE_DARK_INTENSE);
-    return makeTexture(drawing, GameContext::SCALE);
+    const Bitmap bitmap = device<Rasterizer>().rasterize(drawing, pixelsFor(WIDTH, GameContext::SCALE),
+                                                         pixelsFor(HEIGHT, GameContext::SCALE));
+    if (bitmap.pixels.empty())
+        return {};
+    std::optional<SlotAtlas>& atlas = processWide<ChartPages>().atlas;
+    if (!atlas || !atlas->fits(bitmap.width, bitmap.height))
+        atlas.emplace(bitmap.width, bitmap.height, CHARTS_TO_A_PAGE);
+    Texture texture = atlas->add(bitmap);
+    texture.width = WIDTH;
+    texture.height = HEIGHT;
+    return texture;
 }
 
 } // namespace brisfolk

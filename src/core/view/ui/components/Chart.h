@@ -7,7 +7,8 @@
 namespace brisfolk {
 
 /// The curve of one share's recent prices, as sharp as the screen. Its one texture is drawn only when the
-/// curve is about to be seen, so a chart on another page or further down costs nothing.
+/// curve is about to be seen, so a chart on another page or further down costs nothing, and it shares a page
+/// with the other charts, so that the rows that show them are drawn together.
 class Chart : public DisplayObject {
 public:
     static constexpr int WIDTH = GameContext::WIDTH;
