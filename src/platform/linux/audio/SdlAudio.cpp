@@ -1,5 +1,6 @@
 #include "platform/linux/audio/SdlAudio.h"
 
+#include "platform/audio/BufferedClip.h"
 #include "platform/linux/audio/OggClip.h"
 #include "platform/runtime/Embedded.h"
 
@@ -16,6 +17,8 @@ constexpr auto SILENCE_BEFORE_CLOSING = std::chrono::seconds(5);
 constexpr int BUFFER_FRAMES = 1024;
 /// Setting up a decoder costs more than decoding a tap, so clips up to this length are decoded once and kept.
 constexpr std::int64_t SHORT_CLIP_FRAMES = SAMPLE_RATE / 2;
+/// Longer ones, the themes, are decoded so much at a time as they play.
+constexpr std::int64_t DECODED_AHEAD_FRAMES = SAMPLE_RATE / 2;
 
 class DecodedClip : public Clip {
 public:
@@ -96,8 +99,10 @@ std::shared_ptr<Clip> SdlAudio::clipOf(std::string_view sound) {
     if (const auto kept = shortClips.find(sound); kept != shortClips.end())
         return kept->second;
     std::unique_ptr<Clip> clip = openOggClip(embeddedFile("sounds/" + std::string(sound) + ".ogg"));
-    if (!clip || clip->length() > SHORT_CLIP_FRAMES)
-        return clip;
+    if (!clip)
+        return nullptr;
+    if (clip->length() > SHORT_CLIP_FRAMES)
+        return std::make_shared<BufferedClip>(std::move(clip), DECODED_AHEAD_FRAMES);
     return shortClips[std::string(sound)] = std::make_shared<DecodedClip>(*clip);
 }
 
