@@ -57,6 +57,7 @@ std::shared_ptr<SlotAtlas::Page> SlotAtlas::pageWithRoom() {
         std::make_shared<Page>(device<Graphics>().createPage(slotWidth + 2, slotsPerPage * (slotHeight + 2)),
                                std::vector<bool>(static_cast<std::size_t>(slotsPerPage)));
     pages.push_back(page);
+    newest = page;
     return page;
 }
 

@@ -9,19 +9,29 @@
 namespace brisfolk {
 namespace {
 
-/// Room for the charts of every share, and for those that replace them at an update.
-constexpr int CHARTS_TO_A_PAGE = 12;
+/// Room for the charts that a page shows, and for those that replace them at an update.
+constexpr int CHARTS_TO_A_PAGE = 8;
 
-/// The charts share pages, so that the rows of the stock page are drawn in a few calls.
+/// The charts share pages, so that the rows of the stock page are drawn in a few calls. The pages go with the
+/// last chart.
 struct ChartPages {
     std::optional<SlotAtlas> atlas;
+    int charts = 0;
 };
 
 } // namespace
 
 Chart::Chart(int id, int periodLength) : id(id) {
+    ++processWide<ChartPages>().charts;
     setTouchable(false);
     update(periodLength);
+}
+
+Chart::~Chart() {
+    texture.reset();
+    ChartPages& pages = processWide<ChartPages>();
+    if (pages.charts > 0 && --pages.charts == 0)
+        pages.atlas.reset();
 }
 
 void Chart::update(int periodLength) {

@@ -16,6 +16,9 @@ public:
 
     /// The period is counted in updates of the market.
     Chart(int id, int periodLength);
+    Chart(const Chart&) = delete;
+    Chart& operator=(const Chart&) = delete;
+    ~Chart() override;
 
     void update(int periodLength);
 
