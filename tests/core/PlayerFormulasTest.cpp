@@ -1,5 +1,7 @@
 #include "core/Player.h"
+#include "core/managers/company/Workforce.h"
 #include "core/managers/market/SharePrices.h"
+#include "platform/runtime/Arithmetic.h"
 #include "support/life/LifeTest.h"
 
 namespace brisfolk {
@@ -64,6 +66,47 @@ TEST_F(Formulas, ManagersShapeTheCompanyButOnlyItsCostsArePassive) {
     EXPECT_EQ(player().getCompanyGrossIncome(), 1.32);
     EXPECT_EQ(player().getCompanyNetIncome(), -0.18);
     EXPECT_EQ(player().getPassiveIncome(), 1.44);
+}
+
+TEST_F(Formulas, EachManagerSkillShapesTheJobsAndCostsAloneAndTogether) {
+    using enum ManagerSkill;
+    // A worker who earns a dollar a second in a two hours' job and costs 40 cents a second.
+    const Worker worker{.loss = 0.4, .income = 7200, .time = 120};
+    // Every manager costs 10 cents a second and has the first skill, at no effect unless it is the one given.
+    const auto boss = [](ManagerSkill skill, int param) {
+        return skill == DECREASE_WORKERS_LOSS ? Manager{"M", 0.1, {skill}, {param}}
+                                              : Manager{"M", 0.1, {DECREASE_WORKERS_LOSS, skill}, {0, param}};
+    };
+    const struct {
+        std::vector<Manager> managers;
+        double jobIncome, jobMinutes, staffLoss;
+        int slots;
+        double gross;
+    } cases[] = {
+        {{}, 7200, 120, 0.4, 1, 1},
+        {{boss(DECREASE_WORKERS_LOSS, 20)}, 7200, 120, 0.4, 1, 1},
+        // Cuts of the cost multiply: 0.8 × 0.5 of the staff's 60 cents, not 30 % of them.
+        {{boss(DECREASE_WORKERS_LOSS, 20), boss(DECREASE_WORKERS_LOSS, 50)}, 7200, 120, 0.24, 1, 1},
+        // Work multiplications add up, and stretch the pay and the length alike.
+        {{boss(MULTIPLY_WORK, 2)}, 21600, 360, 0.5, 1, 1},
+        {{boss(MULTIPLY_WORK, 2), boss(MULTIPLY_WORK, 3)}, 43200, 720, 0.6, 1, 1},
+        {{boss(EXTRA_WORKER_SLOTS, 2), boss(EXTRA_WORKER_SLOTS, 3)}, 7200, 120, 0.6, 6, 1},
+        // Rises of the income multiply: 1.1 × 1.2.
+        {{boss(INCREASE_INCOME, 10), boss(INCREASE_INCOME, 20)}, 9504, 120, 0.6, 1, 1.32},
+        {{boss(MULTIPLY_WORK, 1), boss(INCREASE_INCOME, 50)}, 21600, 240, 0.6, 1, 1.5},
+    };
+    for (const auto& [managers, jobIncome, jobMinutes, staffLoss, slots, gross] : cases) {
+        SCOPED_TRACE(testing::Message() << managers.size() << " managers, a job of " << jobMinutes);
+        data().workerSlot = 1;
+        data().workers = {worker};
+        data().managers = managers;
+        EXPECT_NEAR(Workforce::getJobIncome(worker), jobIncome, 1e-9);
+        EXPECT_EQ(Workforce::getJobTime(worker), jobMinutes * 60);
+        EXPECT_EQ(player().getEmplyeesLoss(), staffLoss);
+        EXPECT_EQ(player().getTotalSlots(), slots);
+        EXPECT_EQ(player().getCompanyGrossIncome(), gross);
+        EXPECT_EQ(player().getCompanyNetIncome(), roundToCents(gross - staffLoss));
+    }
 }
 
 TEST_F(Formulas, IncomeSetsTheExtraCashAndTheDebtLimit) {

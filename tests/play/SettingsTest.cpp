@@ -87,6 +87,15 @@ TEST_F(Settings, TheSummaryOfALifeThatLosesMoney) {
                               "Achieved in 1 hour 53 minutes"}));
 }
 
+TEST_F(Settings, TheSummaryOfAStaffedOfficeCountsItsJobsButNotInThePassiveIncome) {
+    const Json worker{{"name", "Bob"}, {"loss", 0.4}, {"income", 7200}, {"time", 120}, {"readyTime", 0}};
+    const Json manager{{"name", "Ann"}, {"loss", 0.1}, {"skills", {1, 4}}, {"params", {20, 50}}};
+    EXPECT_THAT(summaryOf(Saves::newcomer(
+                    {{"workerSlot", 1}, {"workers", {worker}}, {"managerSlot", 1}, {"managers", {manager}}})),
+                IsSupersetOf({"Passive income -$0.40/s!", "Employees -$0.40/s!", "Company 2",
+                              "Gross income $1.50/s", "Net income $1.10/s"}));
+}
+
 TEST_F(Settings, TheSwitchesAreStoredAndObeyed) {
     open(OPTIONS);
     EXPECT_EQ(app->findImage("checkbox_checked").size(), 6U);

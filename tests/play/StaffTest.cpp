@@ -65,6 +65,34 @@ TEST_F(StaffPage, AWorkerWorksAJobOnTheManagersTermsAndIsPaidOutOnTheClaim) {
     EXPECT_TRUE(app->showsText("Work"));
 }
 
+TEST_F(StaffPage, AJobThatEndsOnThePageIsClaimedOnItsRowWhileTheManagerKeepsItsLook) {
+    openWith({working("Ann", 3)}, managedBy(manager({1, 4}, {10, 50})));
+    EXPECT_EQ(app->findText("Working...").size(), 2u);
+    app->advance(4000);
+    EXPECT_EQ(app->findText("Working...").size(), 1u);
+    EXPECT_TRUE(app->showsText("0:00:00"));
+
+    // The pay was fixed when the job started, whoever has joined since.
+    const double before = data().cash();
+    app->tapInRow("Ann ***", "Claim");
+    EXPECT_NEAR(data().cash(), before + 500, 0.1);
+    EXPECT_TRUE(app->showsText("Start all") && app->showsText("Work"));
+}
+
+TEST_F(StaffPage, AFiredWorkerTakesTheirJobAlongUnpaidAndCostsNoMore) {
+    openWith({working("Ann", -5), working("Bob", 900)});
+    const Worker bob = data().workers[1];
+    const double before = data().cash();
+    askToFire("Ann ***");
+    app->tapText("Yes");
+    app->settle();
+    EXPECT_NEAR(data().cash(), before, 0.5);
+    EXPECT_THAT(data().workers, ::testing::ElementsAre(bob));
+    EXPECT_EQ(player().getEmplyeesLoss(), 0.01);
+    EXPECT_FALSE(app->showsText("Claim"));
+    EXPECT_TRUE(app->showsText("Working..."));
+}
+
 TEST_F(StaffPage, AManagerClaimsTheEndedJobsAndThenStartsTheIdleWorkers) {
     openWith({working("Ann", -5), working("Bob", 900), working("Cy", -9), idle("Di")},
              managedBy(manager({3}, {1})));
