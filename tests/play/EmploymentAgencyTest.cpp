@@ -236,6 +236,16 @@ TEST_F(Candidates, NobodyIsHiredWithoutAFreePlace) {
     EXPECT_EQ(batch(), (std::vector{manager, bob, cat}));
 }
 
+TEST_F(Candidates, AManagersExtraSlotTakesAWorkerAtOnce) {
+    openWith({{"workerSlot", 1}, {"managerSlot", 1}});
+    hire("Ann **");
+    hire("Max ");
+    EXPECT_EQ(player().getTotalSlots(), 2);
+    hire("Bob *****");
+    EXPECT_EQ(data().workers.size(), 2U);
+    EXPECT_EQ(app->findImage("help_icon").size(), 1U);
+}
+
 TEST_F(Candidates, ACompanyOverItsLimitIsRefusedToo) {
     openWith({{"workerSlot", 2}, {"workers", Saves::late()["workers"]}});
     hire("Ann **");
