@@ -137,6 +137,20 @@ TEST_F(StaffPage, TheLastWorkerGoesWithTheirNotificationEvenAfterTheBackKey) {
     EXPECT_FALSE(app->notifications->pending.contains(WORKER_NOTIFICATION));
 }
 
+TEST_F(StaffPage, NoWorkerIsAnnouncedOnceNobodyIsBusy) {
+    openWith({working("Ann", 900), idle("Bob"), working("Cy", 60)});
+    ASSERT_TRUE(app->notifications->pending.contains(WORKER_NOTIFICATION));
+    askToFire("Cy ***");
+    app->tapText("Yes");
+    app->settle();
+    EXPECT_TRUE(app->notifications->pending.contains(WORKER_NOTIFICATION));
+    askToFire("Ann ***");
+    app->tapText("Yes");
+    app->settle();
+    EXPECT_THAT(names(), ::testing::ElementsAre("Bob"));
+    EXPECT_FALSE(app->notifications->pending.contains(WORKER_NOTIFICATION));
+}
+
 TEST_F(StaffPage, AFiredManagerTakesTheExtraSlotsAndTheirWorkers) {
     Json changes = managedBy(manager({1, 3}, {10, 2}));
     changes["workerSlot"] = 1;

@@ -122,8 +122,11 @@ void planWorker() {
     for (const Worker& worker : player().data().workers)
         if (const double left = secondsUntil(worker.readyTime); left > 0)
             soonest = std::min(left, soonest.value_or(LONGEST_WORKER_DELAY));
+    // A notice left from a job that has gone with its worker would call the player back for nothing.
     if (soonest)
         schedule(WORKER_FINISHED_WORK, *soonest);
+    else
+        cancel(WORKER_FINISHED_WORK);
 }
 
 /// The account fills, and the free ticket comes due, only while the game is away, which begins now.
