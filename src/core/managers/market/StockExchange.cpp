@@ -65,8 +65,15 @@ double StockExchange::getMaxSharesNumOnLevel(int id, int level) {
 
 double StockExchange::getBuyableSharesNum(int id, double price) {
     const Data& data = player().data();
-    return std::max(0.0,
-                    std::floor(std::min(data.cash() / price, getMaxSharesNum(id) - data.securities[id])));
+    const double cash = data.cash();
+    // The quotient can come out a hair off a count that the cash pays for exactly, either way, so the count
+    // is judged by what the purchase will charge.
+    double affordable = std::floor(cash / price);
+    if (affordable * price > cash)
+        --affordable;
+    else if ((affordable + 1) * price <= cash)
+        ++affordable;
+    return std::max(0.0, std::floor(std::min(affordable, getMaxSharesNum(id) - data.securities[id])));
 }
 
 int StockExchange::getTimeToNextUpdate(bool miliseconds) {

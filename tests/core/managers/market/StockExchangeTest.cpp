@@ -4,6 +4,8 @@
 #include "core/events/MarketEvent.h"
 #include "support/life/LifeTest.h"
 
+#include <cmath>
+
 namespace brisfolk {
 namespace {
 
@@ -86,6 +88,20 @@ TEST_F(StockExchangeTest, UnlocksCapsAndNames) {
     Texts::setLang("pl");
     EXPECT_EQ(StockExchange::getName(5), "Semsung");
     EXPECT_EQ(StockExchange::getName(6), Texts::STOCK_RESOURCE_COAL);
+}
+
+// Cash of exactly n shares buys n of them, and the least bit less buys one fewer, though the quotient in
+// doubles can come out a hair off n either way.
+TEST_F(StockExchangeTest, CashBuysEveryShareThatItPaysFor) {
+    for (int stock = 0; stock < SharePrices::STOCKS_NUM; ++stock) {
+        const double price = game().market().getCurrentCompanyPrice(stock);
+        for (double shares = 1; shares <= 40; ++shares) {
+            data().setCash(shares * price);
+            EXPECT_EQ(StockExchange::getBuyableSharesNum(stock, price), shares) << stock << " " << price;
+            data().setCash(std::nextafter(shares * price, 0));
+            EXPECT_EQ(StockExchange::getBuyableSharesNum(stock, price), shares - 1) << stock << " " << price;
+        }
+    }
 }
 
 } // namespace
