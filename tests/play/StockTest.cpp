@@ -74,6 +74,34 @@ TEST_F(StockScreenTest, TheLimitStopsBuyingUntilTheNextLevel) {
     EXPECT_FALSE(app->showsImage("help_icon"));
 }
 
+// The second tier of challenges asks for a share 10 % above its buying price within two hours of the avatar's
+// life; the bar's gain, the row's gain and the challenge all follow the market's ticks.
+TEST_F(StockScreenTest, AGainShowsOnTheBarAndTheRowAndReachesItsChallenge) {
+    openExchange();
+    setCashFor(100.5);
+    tapRight();
+    ASSERT_EQ(held(), 100);
+    const double bought = price();
+    int ticks = 1;
+    const double nextTick =
+        game().clock().getCurrentTime() + StockExchange::getTimeToNextUpdate(true) / 1000.0;
+    while (ticks < 300 && SharePrices::getCompanyPrice(0, nextTick + 10 * (ticks - 1)) < 1.1 * bought)
+        ++ticks;
+    ASSERT_LT(ticks, 300) << "no such gain in the stretch";
+
+    app->advance(StockExchange::getTimeToNextUpdate(true) + 10'000 * (ticks - 1) - 1);
+    EXPECT_EQ(data().challenges[1][4], ChallengeState::OPEN);
+    app->advance(1);
+    app->settle();
+    const double now = price();
+    ASSERT_GE(now, 1.1 * bought);
+    EXPECT_EQ(data().challenges[1][4], ChallengeState::REACHED);
+    EXPECT_TRUE(app->showsText("+" + NumParser::parse(100 * (now - bought) / bought) + "%"));
+    EXPECT_TRUE(app->showsText("+$" + NumParser::parse(100 * (now - bought))));
+    EXPECT_TRUE(app->showsText("You own 100 shares worth $" + NumParser::parse(100 * now, true)));
+    EXPECT_TRUE(app->showsText("$" + NumParser::parse(100 * now)));
+}
+
 TEST_F(StockScreenTest, TheSliderTradesAPartAndAtLeastOneShare) {
     openExchange();
     toggleMax();
