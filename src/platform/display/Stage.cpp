@@ -21,7 +21,8 @@ Stage::Chain Stage::chainAt(Point global) {
 }
 
 void Stage::deliver(TouchPhase phase, const Chain& receivers) {
-    const Chain copy = receivers;
+    // A handler may change the chain that is being delivered.
+    const Chain copy = receivers; // NOLINT(performance-unnecessary-copy-initialization)
     for (const Ref<DisplayObject>& receiver : copy) {
         if (!receiver)
             continue;

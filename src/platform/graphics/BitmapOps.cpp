@@ -1,6 +1,7 @@
 #include "platform/graphics/BitmapOps.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace brisfolk {
 namespace {
@@ -71,7 +72,7 @@ Bitmap blurredAndTransposed(const Bitmap& source, int radius) {
 Pixel premultiplied(Color color, double alpha) {
     const auto channel = [color](int shift) { return static_cast<std::uint8_t>(color >> shift); };
     return scaled(Pixel{channel(16), channel(8), channel(0), 255},
-                  alpha > 0 ? static_cast<unsigned>(std::min(alpha, 1.0) * 255 + 0.5) : 0);
+                  alpha > 0 ? static_cast<unsigned>(std::lround(std::min(alpha, 1.0) * 255)) : 0);
 }
 
 bool isOpaque(const Bitmap& bitmap) {
@@ -86,7 +87,9 @@ Bitmap cropped(const Bitmap& source, int x, int y, int width, int height) {
 Bitmap extruded(const Bitmap& source) {
     Bitmap result(source.width + 2, source.height + 2);
     for (int y = 0; y < result.height; ++y) {
-        const Pixel* row = source.pixels.data() + std::clamp(y - 1, 0, source.height - 1) * source.width;
+        const Pixel* row =
+            source.pixels.data() +
+            static_cast<std::ptrdiff_t>(std::clamp(y - 1, 0, source.height - 1)) * source.width;
         result.at(0, y) = row[0];
         std::copy_n(row, source.width, &result.at(1, y));
         result.at(result.width - 1, y) = row[source.width - 1];
@@ -135,11 +138,11 @@ void applyColorMatrix(Bitmap& bitmap, const ColorMatrix& matrix) {
             continue;
         const float toStraight = 255.0F / pixel.a;
         const auto channel = [&](int row) {
-            const float* factors = &matrix[row * 5];
+            const float* factors = &matrix[static_cast<std::size_t>(row) * 5];
             const float value =
                 (factors[0] * pixel.r + factors[1] * pixel.g + factors[2] * pixel.b) * toStraight +
                 factors[3] * pixel.a + factors[4];
-            return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 255.0F) + 0.5F);
+            return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0F, 255.0F)));
         };
         pixel = scaled(Pixel{channel(0), channel(1), channel(2), 255}, channel(3));
     }

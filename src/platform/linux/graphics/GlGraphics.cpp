@@ -10,8 +10,9 @@ namespace {
 
 void describeAttribute(GLuint attribute, GLint count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(
+        attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+        reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr): GL's way
 }
 
 /// Windows keep blue first. From a picture that does too, presenting is a plain copy, at a quarter of the

@@ -102,7 +102,7 @@ void Shaders::use(const Material& material, const Frame& frame) {
     const ColorMatrix& matrix = frame.colorMatrices[material.colorMatrix - 1];
     std::array<float, 16> factors{};
     std::array<float, 4> offsets{};
-    for (int row = 0; row < 4; ++row) {
+    for (std::size_t row = 0; row < 4; ++row) {
         std::copy_n(&matrix[row * 5], 4, &factors[row * 4]);
         offsets[row] = matrix[row * 5 + 4] / 255;
     }
