@@ -23,7 +23,9 @@ void Analytics::track(std::string_view category, std::initializer_list<Parameter
         members[param.name] = std::visit([](auto value) { return Json(value); }, param.value);
     Console::log("::Analytics:track", std::string(category) + " " + members.dump());
 
-    if (const Json value = members.value("value", Json(0)); value != 0 && value != "")
+    const Json value = members.value("value", Json(0));
+    const bool emptyText = value.is_string() && value.get_ref<const std::string&>().empty();
+    if (value != 0 && !emptyText)
         members["param"] = value;
     tracker->logEvent(category, members);
 }
