@@ -57,6 +57,27 @@ TEST_F(ShopScreenTest, LuxuriesAreBoughtLevelByLevelUpToTheLast) {
     EXPECT_FALSE(app->showsText("+10") || app->showsText("+0"));
 }
 
+TEST_F(ShopScreenTest, AQuickRunOfTapsBuysOneLuxuryAndAFreshTapTheNext) {
+    start(Saves::settled({{"cash", 10'000}}));
+    app->open(BuildingId::SHOP, 2);
+    const double rowY = app->whereIsText("Scooter").y;
+    std::vector<Sighting> buttons = app->findText("Buy");
+    const Point buy = std::ranges::min(buttons, {}, [rowY](const Sighting& button) {
+                          return std::abs(button.spot.y - rowY);
+                      }).spot;
+    EXPECT_EQ(cashChangeOf([&] {
+                  app->tap(buy);
+                  app->tap(buy);
+              }),
+              -900);
+    EXPECT_EQ(data().vehicle, 1);
+
+    app->settle();
+
+    EXPECT_EQ(cashChangeOf([&] { app->tap(buy); }), -4'900);
+    EXPECT_EQ(data().vehicle, 2);
+}
+
 TEST_F(ShopScreenTest, ScrollingDownPutsTheBottomBarAwayUntilTheScrollTurnsOrEnds) {
     start(Saves::settled());
     app->open(BuildingId::SHOP);

@@ -100,9 +100,12 @@ void LuxuryBlock::onLuxury() {
 
 void LuxuryBlock::onProceedBtn() {
     const double price = offer().price;
-    if (requireCash(price))
-        player().setAndChange(
-            {}, {brisfolk::add(Data::luxuryField(type), 1), brisfolk::add(&Data::cash, -price)});
+    if (!requireCash(price))
+        return;
+    player().setAndChange({},
+                          {brisfolk::add(Data::luxuryField(type), 1), brisfolk::add(&Data::cash, -price)});
+    // The button now offers the next level: a double tap must not buy that too.
+    proceedBtn->ignoreRepeatTaps();
 }
 
 } // namespace brisfolk
