@@ -72,7 +72,9 @@ std::string Shop::getDescription(LuxuryKind kind) {
 }
 
 std::string Shop::getItemTexture(Sex sex, ClothingSlot slot, int level) {
-    return letterOf(sex) + "tmb"[static_cast<int>(slot)] + std::to_string(level);
+    // Before an avatar is made, the clothes are shown as a man's.
+    return letterOf(sex == Sex::FEMALE ? Sex::FEMALE : Sex::MALE) + "tmb"[static_cast<int>(slot)] +
+           std::to_string(level);
 }
 
 std::string Shop::getLuxuryTexture(LuxuryKind kind, int level) {

@@ -25,6 +25,11 @@ TEST_F(ShopTest, EveryLevelCostsMoreAndGivesMorePrestigeThanTheLast) {
     expectRising(Shop::getLuxury, LuxuryKind::LEISURE, 16'000'000, 40);
 }
 
+TEST_F(ShopTest, ClothesBeforeAnAvatarIsMadeAreAMans) {
+    EXPECT_EQ(Shop::getItemTexture(Sex::FEMALE, ClothingSlot::BOT, 2), "fb2");
+    EXPECT_EQ(Shop::getItemTexture(Sex::NONE, ClothingSlot::TOP, 8), "mt8");
+}
+
 TEST_F(ShopTest, NamesFollowTheLanguage) {
     EXPECT_EQ(Shop::getLuxury(LuxuryKind::VEHICLE, 1).name, "City car");
     Texts::setLang("pl");
