@@ -1,5 +1,6 @@
 #include "SpendingTest.h"
 #include "core/view/ui/BottomBar.h"
+#include "platform/display/QuadSection.h"
 
 namespace brisfolk {
 namespace {
@@ -76,6 +77,16 @@ TEST_F(ShopScreenTest, AQuickRunOfTapsBuysOneLuxuryAndAFreshTapTheNext) {
 
     EXPECT_EQ(cashChangeOf([&] { app->tap(buy); }), -4'900);
     EXPECT_EQ(data().vehicle, 2);
+}
+
+TEST_F(ShopScreenTest, ALargerResidenceShowsAtOnceHowFullTheStaminaIs) {
+    start(Saves::settled({{"cash", 20'000}, {"energy", 180}}));
+    app->open(BuildingId::SHOP, 2);
+    app->tapInRow("Caravan", "Buy");
+    app->settle();
+    const auto& ring = *app->findAll<QuadSection>().front();
+    const double share = data().energy() / 270;
+    EXPECT_NEAR(ring.ratio(), (share * share + share) / 2, 0.001);
 }
 
 TEST_F(ShopScreenTest, ScrollingDownPutsTheBottomBarAwayUntilTheScrollTurnsOrEnds) {

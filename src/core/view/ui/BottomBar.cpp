@@ -74,6 +74,8 @@ void BottomBar::listen() {
         gauge->update();
         refillOptions->update(true);
     });
+    // A larger residence holds more energy: the ring shows the new share at once, not at the next whole unit.
+    addListener(data, changed(&Data::residence), [this] { gauge->update(); });
     for (const Data::Field field : std::initializer_list<Data::Field>{
              &Data::salary, &Data::salaryExtra, &Data::salaryMultiplier, &Data::investments, &Data::cash})
         addListener(data, changed(field), &BottomBar::updateTimejumpLabel);
