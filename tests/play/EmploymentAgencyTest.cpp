@@ -88,6 +88,24 @@ TEST_F(JobOffers, ADrawAtTheChanceCostsExperienceAndIsSavedBeforeItIsAcknowledge
     EXPECT_TRUE(app->showsText("chance: 0%"));
 }
 
+TEST_F(JobOffers, AJobWonIsLostWithTheGameBeforeOkButAFailureStaysFromTheWheelsStop) {
+    for (const bool wins : {true, false}) {
+        for (const bool duringTheSpin : {true, false}) {
+            openAsDriver();
+            const int penaltyBefore = data().currentPenalty;
+            apply(Texts::TELEMARKETER, wins ? 0.1 : 0.9);
+            app->advance(duringTheSpin ? 3000 : SPIN_MILLISECONDS);
+            // Long enough for the last change to reach the disk, and still short of the wheel's stop.
+            app->advance(1500);
+            killAndReopenAfter(5);
+            const bool penalised = !wins && !duringTheSpin;
+            EXPECT_EQ(data().position, "a|1|0");
+            EXPECT_EQ(data().currentPenalty, penalised ? 80 * player().getLevel() : penaltyBefore);
+            EXPECT_EQ(data().xp, penalised ? 960 : 1000);
+        }
+    }
+}
+
 TEST_F(JobOffers, TheOutcomeAppliesAfterTheBackKeyHasClosedTheScreen) {
     for (const bool duringTheSpin : {true, false}) {
         for (const bool wins : {true, false}) {
@@ -144,10 +162,13 @@ TEST_F(JobOffers, AWorsePaidJobIsOpenOnlyAsAStepUpAndNeedsJustAConfirmation) {
 }
 
 TEST_F(JobOffers, AShortfallOfLevelOrPrestigeIsPointedOutAndStartsNothing) {
-    for (const std::string* job : {&Texts::RECEPCIONIST, &Texts::SELLER}) {
+    // The sales job asks for more of both, and the level is named first.
+    for (const auto& [job, explanation] :
+         {std::pair{&Texts::RECEPCIONIST, &Texts::POPUP_INSUFICIENT_PRESTIGE},
+          {&Texts::SELLER, &Texts::POPUP_INSUFICIENT_LEVEL}}) {
         openAsDriver({{"eduLevel", 4}});
         apply(*job);
-        EXPECT_TRUE(shell().hasMark());
+        EXPECT_TRUE(app->showsTextWith(*explanation)) << *job;
         EXPECT_TRUE(app->findAll<FortuneWheel>().empty());
         EXPECT_EQ(data().xpPenalty, 0);
     }
