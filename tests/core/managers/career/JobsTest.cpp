@@ -41,6 +41,8 @@ TEST_F(JobsTest, AHigherBranchStartsWithTheBestBasicJobsUnderIdsOfTheirOwn) {
                 ElementsAre("a|5|0", "a|5|1", "a|5|2", "d|0|0", "d|0|1", "d|1|0", "d|1|1", "d|2|0", "d|2|1",
                             "d|3|0", "d|4|0"));
     EXPECT_THAT(column(offers, &JobOffer::eduLevel), ElementsAre(5, 5, 5, 1, 1, 2, 2, 3, 3, 4, 5));
+    EXPECT_THAT(column(offers, &JobOffer::chance),
+                ElementsAre(0.8, 0.65, 0.5, 0.8, 0.5, 0.8, 0.5, 0.8, 0.5, 0.8, 0.8));
     EXPECT_EQ(offers[0].eduType, BASIC);
     EXPECT_EQ(Positions::generateJobOffers(PHILOLOGY, 1, 100).size(), 3u);
 
