@@ -75,6 +75,16 @@ TEST_F(BottomBarTest, APressWorksAsManyUnitsAsTheVehicleAllowsAndWholeEnergyRema
     }
 }
 
+TEST_F(BottomBarTest, APressIntoTheNextLevelIsHeardAndTellsTheNewLifeCost) {
+    start(Saves::settled({{"xp", Player::INITIAL_XP - 1}}));
+    app->audio.takePlayed();
+    app->tap(workButton());
+    app->settle();
+    EXPECT_EQ(player().getLevel(), 2);
+    EXPECT_THAT(app->audio.takePlayed(), ::testing::Contains("success").Times(1));
+    EXPECT_TRUE(app->showsText("Level UP! Your life cost has increased by $0.01/s"));
+}
+
 TEST_F(BottomBarTest, HoldingRepeatsAtTheVehiclesPaceUntilTheEnergyIsGone) {
     start(Saves::settled({{"energy", 40}}));
     app->hold(workButton(), 1200);
