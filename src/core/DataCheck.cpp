@@ -29,12 +29,18 @@ bool hasKnownJob(const Data& data) {
     return data.position.empty() || Positions::exists(data.position);
 }
 
+/// The job offers scale their chance by the share of the penalty still to go.
+bool hasPenaltyWithinItsStart(const Data& data) {
+    return data.xpPenalty <= data.currentPenalty;
+}
+
 } // namespace
 
 bool isSoundRecord(const Json& record) {
     const NoAccrual rates;
     Data data(rates);
-    return data.load(record) && hasKnownEducation(data) && hasKnownCompany(data) && hasKnownJob(data);
+    return data.load(record) && hasKnownEducation(data) && hasKnownCompany(data) && hasKnownJob(data) &&
+           hasPenaltyWithinItsStart(data);
 }
 
 } // namespace brisfolk

@@ -68,6 +68,8 @@ TEST_F(DataTest, AValueThatTheRulesCannotTakeMakesTheRecordDamaged) {
              R"({"cash": "nan"})",
              R"({"credits": 1e300})",
              R"({"xpPenalty": -1})",
+             R"({"xpPenalty": 80, "currentPenalty": 0})",
+             R"({"xpPenalty": 81, "currentPenalty": 80})",
              R"({"stockLevel": 9})",
              R"({"workerSlot": 2000000000})",
              R"({"eduReadyTime": 1e300})",
