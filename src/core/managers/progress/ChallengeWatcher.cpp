@@ -18,6 +18,9 @@ namespace {
 constexpr double MILLION = 1'000'000;
 /// In milliseconds: the wait for a ranking that is already due.
 constexpr int RANKING_RETRY = 10'000;
+/// In percent: what the division of two prices may lose, so that a share bought at $1.80 and now at $1.89 is
+/// up by 5 %, not by 4.99999999999999.
+constexpr double GAIN_ROUNDING = 1e-9;
 
 bool covers(ChallengeWatcher::Kinds kinds, ChallengeKind kind) {
     using enum ChallengeWatcher::Kinds;
@@ -64,7 +67,8 @@ bool ChallengeWatcher::isReached(const ChallengeRow& challenge) {
     case Challenge::GET_SALARY: return data.salary >= challenge.value;
     case Challenge::REACH_LEVEL: return player().getLevel() >= challenge.value;
     case Challenge::HIRE_WORKERS: return static_cast<double>(data.workers.size()) >= challenge.value;
-    case Challenge::REACH_STOCK_INCOME: return player().getHighestStockIncome() >= challenge.value;
+    case Challenge::REACH_STOCK_INCOME:
+        return player().getHighestStockIncome() >= challenge.value - GAIN_ROUNDING;
     case Challenge::REACH_TOP_POSITION: return isAtTopPosition();
     }
     return false;

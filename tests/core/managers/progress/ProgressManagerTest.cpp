@@ -79,6 +79,39 @@ TEST_F(ProgressManagerTest, AChallengeCannotBeReachedFromItsDeadlineOn) {
     EXPECT_THAT(reached(), ElementsAre("1:1", "1:3", "4:4"));
 }
 
+// A share that has gained exactly a target reaches it, whatever the digits of the prices do to the division.
+TEST_F(ProgressManagerTest, AShareReachesEveryGainUpToItsOwn) {
+    start({{"progress", 17}});
+    const auto highestReached = [] {
+        double highest = 0;
+        for (std::size_t group = 0; group < data().challenges.size(); ++group) {
+            const auto& list = Challenges::getChallenges()[group].list;
+            for (std::size_t index = 0; index < list.size(); ++index) {
+                if (list[index].type == Challenge::REACH_STOCK_INCOME &&
+                    data().challenges[group][index] == ChallengeState::REACHED)
+                    highest = std::max(highest, list[index].value);
+            }
+        }
+        return highest;
+    };
+    double below = 0;
+    for (const double target : {5, 10, 15, 20, 30, 50, 100, 200, 300}) {
+        for (int stock = 0; stock < SharePrices::STOCKS_NUM; ++stock) {
+            for (const double gain : {target, target - 0.001}) {
+                SCOPED_TRACE(testing::Message() << "stock " << stock << " up by " << gain << "%");
+                data().challenges = Challenge::allOpen();
+                data().securities = {};
+                data().securities[stock] = 1;
+                data().secBuyPrice[stock] =
+                    game().market().getCurrentCompanyPrice(stock) * 100 / (100 + gain);
+                game().market().update();
+                EXPECT_EQ(highestReached(), gain == target ? target : below);
+            }
+        }
+        below = target;
+    }
+}
+
 TEST_F(ProgressManagerTest, TheTopPositionIsCheckedAgainUntilItIsReached) {
     start({{"progress", 18}});
     game().market().end();
