@@ -85,6 +85,12 @@ TEST_F(Fame, AClaimPaysOnceAndIsReportedEvenAfterTheDeadline) {
         const std::string value = std::to_string(group) + ":" + std::to_string(index);
         const Json event{{"type", "challenge"}, {"value", value}, {"param", value}, {"age", 400}};
         EXPECT_THAT(app->analyticsLog->takeCalls(), Contains("Progress " + event.dump()));
+
+        reopenAfter(60);
+        open();
+        EXPECT_EQ(shownPage(), RANKING);
+        EXPECT_EQ(data().challenges[group][index], ChallengeState::CLAIMED);
+        EXPECT_EQ(data().credits, 7 + gems);
     }
 }
 
