@@ -62,7 +62,8 @@ void ChallengeWatcher::watchChallenges(Kinds kinds) {
 bool ChallengeWatcher::isReached(const ChallengeRow& challenge) {
     const Data& data = player().data();
     switch (challenge.type) {
-    case Challenge::EARN_CASH: return data.cash() >= challenge.value;
+    // Pay added up in binary falls a hair short of the dollars and cents that it makes.
+    case Challenge::EARN_CASH: return roundToCents(data.cash()) >= challenge.value;
     case Challenge::GET_PRESTIGE: return player().getTotalPrestige() >= challenge.value;
     case Challenge::GET_SALARY: return data.salary >= challenge.value;
     case Challenge::REACH_LEVEL: return player().getLevel() >= challenge.value;

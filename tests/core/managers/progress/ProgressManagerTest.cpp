@@ -79,6 +79,21 @@ TEST_F(ProgressManagerTest, AChallengeCannotBeReachedFromItsDeadlineOn) {
     EXPECT_THAT(reached(), ElementsAre("1:1", "1:3", "4:4"));
 }
 
+// Pay added up in binary falls a hair short of the sum that the player sees.
+TEST_F(ProgressManagerTest, CashIsReachedOnTheCentThatMakesTheTarget) {
+    for (const double pay : {0.4, 0.8}) {
+        SCOPED_TRACE(pay);
+        start({{"progress", 18}, {"cash", 0}});
+        data().challenges = Challenge::allOpen();
+        for (int tap = 1; tap < std::lround(1000 / pay); ++tap)
+            gain(&Data::cash, pay);
+        gain(&Data::cash, pay - 0.01);
+        EXPECT_THAT(reached(), IsEmpty());
+        gain(&Data::cash, 0.01);
+        EXPECT_THAT(reached(), ElementsAre("0:0"));
+    }
+}
+
 // A share that has gained exactly a target reaches it, whatever the digits of the prices do to the division.
 TEST_F(ProgressManagerTest, AShareReachesEveryGainUpToItsOwn) {
     start({{"progress", 17}});
