@@ -1,5 +1,6 @@
 #include "core/managers/career/CV.h"
 #include "core/managers/career/JobsAndEducation.h"
+#include "core/managers/progress/ProgressManager.h"
 #include "core/utils/LocalSettings.h"
 #include "core/utils/NumParser.h"
 #include "support/game/GameTest.h"
@@ -209,6 +210,29 @@ TEST_F(TimeAway, TheNoticesOfAFullAccountAndOfAFreeTicketCountFromTheClose) {
     player().setAndChange({set(&Data::loans, std::vector<Loan>{{.id = 0, .value = 400, .loss = 0.5}})});
     app->quit();
     EXPECT_FALSE(app->notifications->pending.contains(1)) << "a loss fills no account";
+}
+
+// Nothing of the map's stack is saved: a reopened game tells again what the record still shows, and forgets
+// the notices of what happened in the last visit.
+TEST_F(TimeAway, OnReturnTheMapTellsAgainOnlyWhatTheRecordStillShows) {
+    start(Saves::settled({{"investments", {9, 0, 0, 0, 0, 0, 0, 0}},
+                          {"workerSlot", 1},
+                          {"workers", {worker(900)}},
+                          {"loans", {{{"id", 0}, {"value", 400}, {"loss", 0.01}}}}}));
+    player().setAndChange({set(&Data::tops, data().tops + 1)}, {add(&Data::xp, 1000)});
+    const auto types = [] {
+        std::vector<TaskType> types;
+        for (const Task& task : game().progress().tasks())
+            types.push_back(task.type);
+        return types;
+    };
+    ASSERT_THAT(types(), ::testing::IsSupersetOf({Task::LEVEL_UP, Task::PRESTIGE_RAISED, Task::ACTIVE_LOAN}));
+
+    reopenAfter(HOUR);
+    EXPECT_THAT(types(), ::testing::UnorderedElementsAre(Task::EDUCATION_AVAILABLE, Task::WORKER_READY,
+                                                         Task::ACTIVE_LOAN, Task::OFFLINE_INCOME));
+    for (const Task& task : game().progress().tasks())
+        EXPECT_TRUE(app->showsText(task.desc)) << task.desc;
 }
 
 } // namespace
