@@ -2,6 +2,7 @@
 
 #include "core/data/Style.h"
 #include "core/managers/progress/Progress.h"
+#include "core/managers/progress/ProgressManager.h"
 #include "core/utils/NumParser.h"
 #include "core/utils/TextCase.h"
 #include "core/view/popups/PurchasePremiumCurrencyPopup.h"
@@ -283,6 +284,25 @@ TEST_F(TopBarTest, UnderASpotlightTheAvatarAnswersOnlyAtItsOwnStep) {
     player().setAndChange({set(&Data::progress, Progress::DISCOVER_SUMMARY)}, {}, false);
     app->tap(bar().getAvatarButtonCoords());
     EXPECT_EQ(app->openBuilding(), BuildingId::SETTINGS);
+}
+
+// The notice of a new level opens the summary as the avatar does, and so ends the spotlight that leads there.
+TEST_F(TopBarTest, ALifeCostNoticeOpensTheSummaryClearOfTheTutorialsSpotlight) {
+    start(Saves::settled({{"progress", Progress::DISCOVER_SUMMARY}}));
+    app->settle();
+    ASSERT_TRUE(shell().hasMark());
+    player().setAndChange({}, {add(&Data::xp, 5000)});
+    app->settle();
+    const auto tasks = game().progress().tasks();
+    const auto levelUp = std::ranges::find(tasks, Task::LEVEL_UP, &Task::type);
+    ASSERT_NE(levelUp, tasks.end());
+
+    app->tapText(levelUp->desc);
+    app->settle();
+    EXPECT_EQ(app->openBuilding(), BuildingId::SETTINGS);
+    EXPECT_FALSE(shell().hasMark());
+    app->closeScreen();
+    EXPECT_EQ(data().progress, Progress::DISCOVER_LOTTERY);
 }
 
 } // namespace

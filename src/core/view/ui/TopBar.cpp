@@ -92,19 +92,20 @@ void TopBar::hideNavbar() {
 }
 
 void TopBar::tryExpand() {
-    if (!panel->isExpanded())
-        shell().openScreen({.building = BuildingId::SETTINGS});
+    if (panel->isExpanded())
+        return;
+    // The spotlight that leads to the avatar has done its work, whether the avatar or a notice was tapped.
+    if (player().data().progress == Progress::DISCOVER_SUMMARY)
+        shell().removeMark();
+    shell().openScreen({.building = BuildingId::SETTINGS});
 }
 
 void TopBar::onAvatarBtn() {
     if (panel->isTransitionActive())
         return;
-    if (shell().hasMark()) {
-        // Only at this step does the spotlight point at the avatar.
-        if (player().data().progress != Progress::DISCOVER_SUMMARY)
-            return;
-        shell().removeMark();
-    }
+    // Only at this step does the spotlight point at the avatar.
+    if (shell().hasMark() && player().data().progress != Progress::DISCOVER_SUMMARY)
+        return;
     tryExpand();
 }
 
