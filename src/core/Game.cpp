@@ -31,12 +31,13 @@ double paidSeconds(double absence) {
     return absence < SHORTEST_PAID_ABSENCE ? 0 : absence;
 }
 
-void startAudio() {
+/// Before anything of the start can be heard: the avatar's popup and the map's first notifications obey the
+/// switches too.
+void readAudioSwitches() {
     if (!LocalSettings::isOn(LocalSettings::AUDIO_SET))
         for (const auto& setting : {LocalSettings::AUDIO_SET, LocalSettings::MUSIC, LocalSettings::SOUNDS})
             LocalSettings::setproperty(setting, true);
     Sounds::loadPreferences();
-    Sounds::playTheme(Sounds::THEME_TOWN, true);
 }
 
 } // namespace
@@ -62,6 +63,7 @@ void Game::prepare() {
 void Game::start() {
     const double lastSeen = Quibro::data().saveTime();
     life->load(*progressViews);
+    readAudioSwitches();
     const bool returning = player().data().sex != Sex::NONE;
     const double offlineSeconds =
         returning && Quibro::data().hasServerTime() ? clock().getSecondsSince(lastSeen) : 0;
@@ -73,7 +75,7 @@ void Game::start() {
 
     view->startBars();
     view->showLocationSwitch();
-    startAudio();
+    Sounds::playTheme(Sounds::THEME_TOWN, true);
     inited = true;
 
     if (offlineSeconds > LONG_ABSENCE) {

@@ -1,6 +1,7 @@
 #include "core/data/Texts.h"
 #include "core/managers/Sounds.h"
 #include "core/managers/progress/ProgressManager.h"
+#include "core/utils/LocalSettings.h"
 #include "core/view/Shell.h"
 #include "core/view/ui/TopBar.h"
 #include "support/game/GameTest.h"
@@ -119,6 +120,39 @@ TEST_F(Hearing, TheSwitchesSilenceAtOnceAndMusicWaitsForTheNextTheme) {
         {"a refusal", [this] { shell().topBar().flashCash(); }, {}},
         {"a popup", tapText(Texts::GET_MORE), {}},
     });
+}
+
+TEST_F(Hearing, AStartPlaysTheTownOnceUnderTheStoredSwitchesAndAGameOverAtLoadPlaysNoMusic) {
+    const auto storing = [](bool music, bool sounds) {
+        return [=](StageHarness&) {
+            LocalSettings::setproperty(LocalSettings::AUDIO_SET, true);
+            LocalSettings::setproperty(LocalSettings::MUSIC, music);
+            LocalSettings::setproperty(LocalSettings::SOUNDS, sounds);
+        };
+    };
+    // A returning player is greeted by the notifications of the map.
+    const struct {
+        const char* why;
+        GameSetup setup;
+        int townMusic;
+        bool jingles;
+    } cases[] = {
+        {"a first start, with the avatar's popup", {.record = nullptr}, 1, true},
+        {"a returning player", {.record = Saves::settled()}, 1, true},
+        {"music off", {.record = Saves::settled(), .beforeBoot = storing(false, true)}, 0, true},
+        {"sounds off at a first start", {.record = nullptr, .beforeBoot = storing(true, false)}, 1, false},
+        {"sounds off", {.record = Saves::settled(), .beforeBoot = storing(true, false)}, 1, false},
+        {"bankrupt at load", {.record = Saves::newcomer({{"cash", -1e6}, {"xp", 1000}})}, 0, true},
+    };
+    for (auto& [why, setup, townMusic, jingles] : cases) {
+        SCOPED_TRACE(why);
+        startWith(std::move(setup));
+        const Heard heard = app->audio.takePlayed();
+        EXPECT_EQ(std::ranges::count(heard, "city"), townMusic);
+        EXPECT_EQ(std::ssize(heard) > townMusic, jingles) << ::testing::PrintToString(heard);
+        EXPECT_TRUE(LocalSettings::isOn(LocalSettings::AUDIO_SET)) << "a first start turns both switches on";
+    }
+    EXPECT_EQ(app->audio.log.front().plays, 1) << "the town's music at the start plays once";
 }
 
 TEST_F(Hearing, AMinimisedGameIsSilentAndItsMusicGoesOnUnheard) {
