@@ -104,6 +104,12 @@ TEST_F(Hearing, AJobApplicationSpinsTheWheelAndItsAnswerBringsItsOwnSoundInPlace
 TEST_F(Hearing, TheSwitchesSilenceAtOnceAndMusicWaitsForTheNextTheme) {
     app->open(BuildingId::SETTINGS, 2); // the options page
     app->audio.takePlayed();
+    // The rows play no click of their own.
+    walk({
+        {"the new-career row", tapText(Texts::SETTINGS_RESTART), {"pling"}},
+        {"a box of its popup", tapImage("checkbox_checked"), {"click_3"}},
+        {"its close button", tapImage("close_button"), {"click_3"}},
+    });
     const std::size_t town = lastOf("city");
 
     app->tapText(Texts::SETTINGS_MUSIC);
