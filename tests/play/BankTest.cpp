@@ -61,6 +61,40 @@ TEST_F(BankScreenTest, TheAccountFillsWhileAwayAndIsEnlargedAndCollected) {
     EXPECT_TRUE(app->showsText("Offline income:   $0"));
 }
 
+TEST_F(BankScreenTest, TheAccountTellsHowSoonItFills) {
+    const Json loan = Json::array({{{"id", 0}, {"value", 400}, {"loss", 0.05}}});
+    // The settled life earns $0.10/s and pays $0.04/s of life costs; a newcomer pays none.
+    const std::pair<Json, std::string> cases[] = {
+        {Saves::settled({{"offlineIncome", 250}}), "Your account is full!"},
+        {Saves::newcomer(), "You have no passive income"},
+        {Saves::newcomer({{"loans", loan}}), "Your passive income is negative"},
+        {Saves::settled({{"investments", bankInvestments(0)}}), "Your passive income is negative"},
+        {Saves::settled(), "Full in 1 hour 9 minutes"},
+        {Saves::settled({{"offlineIncome", 200}, {"accountCapacityLevel", 1}}), "Full in 1 hour 23 minutes"},
+    };
+    for (const auto& [record, description] : cases) {
+        start(record);
+        app->open(BuildingId::BANK, ACCOUNT + 1);
+        EXPECT_TRUE(app->showsText(description)) << description;
+    }
+}
+
+TEST_F(BankScreenTest, EachUpgradeDoublesTheLimitAndItsPrice) {
+    openBank({{"cash", 20'000}}, ACCOUNT);
+    const struct {
+        std::string limit;
+        std::string next;
+        double price;
+    } levels[] = {{"$250", "$500", 550}, {"$500", "$1k", 1100}, {"$1k", "$2k", 2200}, {"$2k", "$4k", 4400}};
+    for (const auto& [limit, next, price] : levels) {
+        EXPECT_TRUE(app->showsText("Offline limit:   " + limit)) << limit;
+        EXPECT_TRUE(app->showsText("Enlarge to " + next)) << limit;
+        EXPECT_EQ(cashChangeOf([&] { app->tapText("Upgrade"); }), -price) << limit;
+    }
+    EXPECT_EQ(data().accountCapacityLevel, 4);
+    EXPECT_EQ(data().expances, 550 + 1100 + 2200 + 4400);
+}
+
 TEST_F(BankScreenTest, AnInvestmentNeedsCashAndThenPrestige) {
     openBank({{"investments", bankInvestments(0)}, {"cash", 100}}, INVESTMENTS);
     EXPECT_TRUE(isRefused(tapIn("Bonds", "Buy")));

@@ -87,6 +87,16 @@ TEST_F(Settings, TheSummaryOfALifeThatLosesMoney) {
                               "Achieved in 1 hour 53 minutes"}));
 }
 
+TEST_F(Settings, TheSummaryCountsInvestmentsAndLoansIntoTheIncomeAndTheDebt) {
+    const Json loan = Json::array({{{"id", 5}, {"value", 2400}, {"loss", 0.3}}});
+    EXPECT_THAT(summaryOf(Saves::newcomer({{"investments", {15, 0, 0, 0, 0, 0, 0, 1}}, {"loans", loan}})),
+                IsSupersetOf({"Passive income $0.98/s", "Investments $1.28/s", "Loans -$0.30/s!",
+                              "Maximum debit -$7.20k!", "Achieved in N/A"}));
+    EXPECT_THAT(summaryOf(Saves::newcomer({{"cash", 2400}, {"loans", loan}})),
+                IsSupersetOf({"Passive income -$0.30/s!", "Investments $0/s", "Loans -$0.30/s!",
+                              "Maximum debit -$200!", "Achieved in 2 hours 24 minutes"}));
+}
+
 TEST_F(Settings, TheSummaryOfAStaffedOfficeCountsItsJobsButNotInThePassiveIncome) {
     const Json worker{{"name", "Bob"}, {"loss", 0.4}, {"income", 7200}, {"time", 120}, {"readyTime", 0}};
     const Json manager{{"name", "Ann"}, {"loss", 0.1}, {"skills", {1, 4}}, {"params", {20, 50}}};
