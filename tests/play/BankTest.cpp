@@ -109,6 +109,26 @@ TEST_F(BankScreenTest, AnInvestmentNeedsCashAndThenPrestige) {
     EXPECT_EQ(data().investments[1], 1);
 }
 
+TEST_F(BankScreenTest, EachKindAsksForMorePrestigeWithItsRankAndLevel) {
+    start(Saves::newcomer({{"investments", {0, 2, 0, 0, 0, 0, 0, 0}}}));
+    app->open(BuildingId::BANK, INVESTMENTS + 1);
+    // With no prestige at all, every requirement above 0 shows on its row.
+    const std::pair<std::string, std::string> tags[] = {
+        {"Bank investment", ""}, {"Bonds:   2", "5"}, {"Currencies", "2"},  {"Gold", "3"},
+        {"Antiques", "4"},       {"Jewels", "5"},     {"Real estate", "6"}, {"Piece of art", "7"},
+    };
+    for (const auto& [row, tag] : tags) {
+        app->scrollTo(row);
+        const double y = app->whereIsText(row).y;
+        std::vector<std::string> onRow;
+        for (const std::string number : {"0", "1", "2", "3", "4", "5", "6", "7", "8"})
+            for (std::size_t i = 0; i < app->findText(number).size(); ++i)
+                if (std::abs(app->whereIsText(number, i).y - y) < 25)
+                    onRow.push_back(number);
+        EXPECT_EQ(onRow, tag.empty() ? std::vector<std::string>{} : std::vector{tag}) << row;
+    }
+}
+
 TEST_F(BankScreenTest, TheFifthLevelDoublesTheIncomeAndRestsTheButton) {
     openBank({{"investments", bankInvestments(4)}, {"cash", 50'000}, {"tops", 8}}, INVESTMENTS);
     EXPECT_EQ(cashChangeOf(tapIn("Bank investment:   4", "Buy")), -1280);
