@@ -29,6 +29,33 @@ TEST_F(NumParserTest, ShortensAmountsToThreeDigits) {
     }
 }
 
+TEST_F(NumParserTest, PutsTheMinusBeforeTheDollarSign) {
+    const struct {
+        double amount;
+        const char* text;
+        const char* cut;
+    } cases[] = {{0, "$0.00", "$0"},         {1.5, "$1.50", "$1.5"},          {-0.5, "-$0.50", "-$0.5"},
+                 {-3000, "-$3.00k", "-$3k"}, {-1234.5, "-$1.23k", "-$1.23k"}, {250000, "$250k", "$250k"}};
+    for (const auto& [amount, text, cut] : cases) {
+        EXPECT_EQ(NumParser::dollars(amount), text);
+        EXPECT_EQ(NumParser::dollars(amount, true), cut);
+    }
+}
+
+TEST_F(NumParserTest, WritesSummaryFiguresInFull) {
+    const struct {
+        double number;
+        const char* plain;
+        const char* fixed;
+    } cases[] = {{0, "0", "0.00"},         {12, "12", "12.00"},    {1.5, "1.5", "1.50"},
+                 {0.35, "0.35", "0.35"},   {0.05, "0.05", "0.05"}, {-1.234, "-1.234", "1.23"},
+                 {2500, "2500", "2500.00"}};
+    for (const auto& [number, plain, fixed] : cases) {
+        EXPECT_EQ(NumParser::plain(number), plain);
+        EXPECT_EQ(NumParser::twoDecimals(number), fixed);
+    }
+}
+
 TEST_F(NumParserTest, WritesCountdowns) {
     const struct {
         int seconds;
