@@ -5,11 +5,9 @@ so that a tap that comes too early or too late does no harm.
 """
 
 import sys
-import tempfile
 import time
-from pathlib import Path
 
-from game import WORK_BUTTON, Failure, Game, read_save, require, xdotool
+from game import WORK_BUTTON, Game, read_save, require, run_trial, xdotool
 
 CONTINUE_BUTTON = (150, 687)
 # It ends the introduction, lies on the employment agency, and on the OK of the agency's answer.
@@ -63,14 +61,7 @@ def play(binary, folder):
 
 
 def main(binary):
-    try:
-        with tempfile.TemporaryDirectory() as folder:
-            play(binary, Path(folder))
-    except Failure as failure:
-        print(f"first minute: FAILED: {failure}")
-        return 1
-    print("first minute: passed")
-    return 0
+    return run_trial("first minute", play, binary)
 
 
 if __name__ == "__main__":

@@ -32,6 +32,18 @@ def require(holds, fault):
         raise Failure(fault)
 
 
+def run_trial(name, play, binary):
+    """Plays a trial in a folder of its own, says how it went and answers the exit code."""
+    try:
+        with tempfile.TemporaryDirectory() as folder:
+            play(binary, Path(folder))
+    except Failure as failure:
+        print(f"{name}: FAILED: {failure}")
+        return 1
+    print(f"{name}: passed")
+    return 0
+
+
 def wait_for(answer, fault):
     deadline = time.monotonic() + PATIENCE
     while not (value := answer()):

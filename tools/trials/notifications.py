@@ -7,11 +7,10 @@ list; the next start takes the list back, and when the bus goes the notifier goe
 import os
 import subprocess
 import sys
-import tempfile
 import time
 from pathlib import Path
 
-from game import Failure, Game, require, wait_for, worker, write_save
+from game import Failure, Game, require, run_trial, wait_for, worker, write_save
 
 # A bus that starts no service by itself, so that dunst is the one we start.
 BUS_CONFIG = """<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>
@@ -120,14 +119,7 @@ def play(binary, scratch):
 
 
 def main(binary):
-    try:
-        with tempfile.TemporaryDirectory() as scratch:
-            play(binary, Path(scratch))
-    except Failure as failure:
-        print(f"notifications: FAILED: {failure}")
-        return 1
-    print("notifications: passed")
-    return 0
+    return run_trial("notifications", play, binary)
 
 
 if __name__ == "__main__":
