@@ -49,17 +49,24 @@ TEST_F(LotteryPopupTest, TheFirstFieldTouchedTakesOneTicketAndPaysASecondLater) 
     app->tap(field(1).localToGlobal({0, 50}));
     EXPECT_EQ(data().lotteries, 4) << "the border chooses nothing";
 
+    Scope listener;
+    int told = 0;
+    for (const Data::Field field : {Data::Field(&Data::lotteries), Data::Field(&Data::residence)})
+        listener.addListener(player().data(), changed(field), [&] { ++told; });
     const double spent = data().expances;
     app->tap(field(1));
     app->tap(field(0));
     app->advance(800);
+    // The record holds the whole card at once; only the telling waits for the field to uncover.
     EXPECT_EQ(data().lotteries, 3);
-    EXPECT_EQ(data().residence, 0);
+    EXPECT_EQ(data().residence, 1);
+    EXPECT_GT(data().expances, spent);
+    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(showsFreshCard());
     EXPECT_FALSE(app->showsText(Texts::BUTTON_TRY_AGAIN));
 
     app->advance(300);
-    EXPECT_EQ(data().residence, 1);
-    EXPECT_GT(data().expances, spent);
+    EXPECT_EQ(told, 2);
     EXPECT_TRUE(app->showsText("You won a new residence."));
 
     app->tap(field(1));
@@ -85,6 +92,43 @@ TEST_F(LotteryPopupTest, ClosingCostsNothingBeforeTheChoiceAndStillPaysAfterIt) 
     EXPECT_EQ(data().refills, 4);
     EXPECT_EQ(app->audio.timesPlayed("victory"), 1);
     EXPECT_THAT(takeEvents(), ElementsAre(R"(Premium_item {"cost":80,"item":"lottery"})"));
+}
+
+// A close or a kill in the second before the field uncovers keeps the whole card or none of it.
+TEST_F(LotteryPopupTest, AGameEndedWhileTheCardUncoversKeepsThePaymentWithThePrize) {
+    struct Case {
+        bool byTicket;
+        double after;
+        bool kill;
+    };
+    for (const auto& [byTicket, after, kill] :
+         {Case{true, 10, false}, Case{true, 500, false}, Case{true, 900, false}, Case{true, 100, true},
+          Case{true, 900, true}, Case{false, 10, false}, Case{false, 900, false}, Case{false, 100, true},
+          Case{false, 900, true}}) {
+        const std::string at = std::string(byTicket ? "a ticket, " : "gems, ") +
+                               (kill ? "killed " : "closed ") + std::to_string(static_cast<int>(after)) +
+                               " ms after the choice";
+        start(veteran({{"lotteries", byTicket ? 1 : 0}}));
+        const int tickets = data().lotteries;
+        const int gems = data().credits;
+        const double spent = data().expances;
+        openCard();
+        // The middle field hides the first residence.
+        app->tap(field(1));
+        app->advance(after);
+        if (kill)
+            killAndReopenAfter(5);
+        else
+            reopenAfter(5);
+        app->advance(2000);
+
+        const bool paid = data().lotteries != tickets || data().credits != gems;
+        EXPECT_EQ(data().lotteries, tickets - (paid && byTicket ? 1 : 0)) << at;
+        EXPECT_EQ(data().credits, gems - (paid && !byTicket ? 80 : 0)) << at;
+        EXPECT_EQ(data().residence, paid ? 1 : 0) << at;
+        EXPECT_EQ(data().expances > spent, paid) << at;
+        EXPECT_TRUE(paid || kill) << at << ": a close keeps what has been chosen";
+    }
 }
 
 TEST_F(LotteryPopupTest, ABeginnerWinsTheSmallCashUnderAnyField) {

@@ -169,23 +169,10 @@ Prize drawPrize() {
     return drawCash();
 }
 
-void raiseInvestment(int kind) {
+Assignment raiseInvestment(int kind) {
     Data::Investments levels = player().data().investments;
     ++levels[kind];
-    player().setAndChange({set(&Data::investments, levels)});
-}
-
-void gain(Data::NumberField field, double amount) {
-    player().setAndChange({}, {add(field, amount)});
-}
-
-/// A card pays a moment after it is scratched, by when the top level may have been reached some other way.
-/// Then nothing is won, and nothing is booked as spent.
-bool raiseGood(int Data::*owned, int maxLevel) {
-    if (player().data().*owned >= maxLevel)
-        return false;
-    gain(owned, 1);
-    return true;
+    return set(&Data::investments, levels);
 }
 
 } // namespace
@@ -202,26 +189,35 @@ std::vector<Prize> Lottery::getPrizeSet() {
     return prizes;
 }
 
-void Lottery::award(const Prize& prize) {
+std::function<void()> Lottery::award(const Prize& prize, std::vector<Addition> payment) {
+    std::vector<Assignment> newValues;
+    std::vector<Addition> additions = std::move(payment);
+    const auto gain = [&additions](Data::NumberField field, double amount) {
+        additions.push_back(add(field, amount));
+    };
+    // A card is drawn when it is opened, by when the top level may have been reached some other way. Then
+    // nothing is won, and nothing is booked as spent.
+    bool given = true;
+    const auto raiseGood = [&](int Data::*owned, int maxLevel) {
+        given = player().data().*owned < maxLevel;
+        if (given)
+            gain(owned, 1);
+    };
+
     switch (prize.type) {
     case CASH: gain(&Data::cash, prize.value); break;
-    case CLOTHES:
-        if (!raiseGood(Data::ownedField(CLOTHING_SLOTS[prize.value]), Shop::CLOTHES_MAX_LEVEL))
-            return;
-        break;
-    case LUXURIES:
-        if (!raiseGood(Data::luxuryField(LUXURY_KINDS[prize.value]), Shop::LUXURY_MAX_LEVEL))
-            return;
-        break;
-    case INVESTMENTS: raiseInvestment(prize.value); break;
+    case CLOTHES: raiseGood(Data::ownedField(CLOTHING_SLOTS[prize.value]), Shop::CLOTHES_MAX_LEVEL); break;
+    case LUXURIES: raiseGood(Data::luxuryField(LUXURY_KINDS[prize.value]), Shop::LUXURY_MAX_LEVEL); break;
+    case INVESTMENTS: newValues.push_back(raiseInvestment(prize.value)); break;
     case REFILLS: gain(&Data::refills, prize.value); break;
     case LOTTERIES: gain(&Data::lotteries, prize.value); break;
     case WORKER_SLOT: gain(&Data::workerSlot, prize.value); break;
     case MANAGER_SLOT: gain(&Data::managerSlot, prize.value); break;
     case PREMIUM_CURRENCY: gain(&Data::credits, prize.value); break;
     }
-    if (prize.cost != 0)
+    if (given && prize.cost != 0)
         gain(&Data::expances, prize.cost);
+    return player().setAndChange(std::move(newValues), additions, false);
 }
 
 } // namespace brisfolk

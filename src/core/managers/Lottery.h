@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/DataChange.h"
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,8 +42,10 @@ public:
 
     /// Of different kinds, in the order drawn. A beginner's first prize is small cash, the lowest in worth.
     static std::vector<Prize> getPrizeSet();
-    /// Books a prize in the record. Goods count as spending, so that they show in the life's assets.
-    static void award(const Prize& prize);
+    /// Books a prize in the record together with what paid for the card, in one change, so that no close or
+    /// crash can keep the one without the other. Goods count as spending, so that they show in the life's
+    /// assets. The change is announced only when the returned step runs.
+    static std::function<void()> award(const Prize& prize, std::vector<Addition> payment = {});
 };
 
 } // namespace brisfolk

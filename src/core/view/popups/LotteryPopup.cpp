@@ -31,13 +31,10 @@ bool canPayForCard() {
     return data.lotteries > 0 || data.credits >= PRICE;
 }
 
-void payForCard() {
-    if (player().data().lotteries > 0) {
-        player().setAndChange({}, {add(&Data::lotteries, -1)});
-        return;
-    }
-    player().setAndChange({}, {add(&Data::credits, -PRICE)});
-    analytics().trackPremiumItem(Analytics::LOTTERY, PRICE);
+/// Whether, once this card is paid for, the next one could be too.
+bool canPayForAnother() {
+    const Data& data = player().data();
+    return data.lotteries > 1 || data.credits >= (data.lotteries == 1 ? PRICE : 2 * PRICE);
 }
 
 } // namespace
@@ -100,13 +97,20 @@ void LotteryPopup::onTouch(const Touch& touch) {
 void LotteryPopup::choose(std::size_t index) {
     selectedField = fields[index];
     selectedField->choose();
-    payForCard();
-    closeOnProceed = closeOnProceed && canPayForCard();
+    // Judged on the payment alone: a next card that a ticket or gem prize pays for opens over this one.
+    closeOnProceed = closeOnProceed && canPayForAnother();
+    const bool byTicket = player().data().lotteries > 0;
     dealPrizes(index);
 
-    // The wait belongs to the life, not to the popup.
-    setTimeout(player(), RESULT_DELAY_MS, [prize = prizes[index], popup = Ref(*this)] {
-        Lottery::award(prize);
+    // The card is paid and won in one change, so that no close or crash in the next second can keep the
+    // payment without the prize. Only the telling waits, and it belongs to the life, not to the popup.
+    const Prize& prize = prizes[index];
+    auto announce = Lottery::award(
+        prize, {byTicket ? brisfolk::add(&Data::lotteries, -1) : brisfolk::add(&Data::credits, -PRICE)});
+    if (!byTicket)
+        analytics().trackPremiumItem(Analytics::LOTTERY, PRICE);
+    setTimeout(player(), RESULT_DELAY_MS, [announce = std::move(announce), prize, popup = Ref(*this)] {
+        announce();
         Sounds::playJingle(Sounds::SUCCESS);
         if (popup)
             popup->showResult(prize);

@@ -9,8 +9,9 @@ namespace brisfolk {
 
 class ScratchField;
 
-/// One scratch card. The first touch on a field chooses it and pays for the card, with a free ticket or else
-/// with gems; a second later its prize is the player's, also if the popup has been closed meanwhile.
+/// One scratch card. The first touch on a field chooses it, pays for the card, with a free ticket or else
+/// with gems, and wins its prize; a second later the field uncovers and the prize is told, also if the popup
+/// has been closed meanwhile.
 class LotteryPopup : public Popup {
 public:
     LotteryPopup();
