@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes a contact sheet of each family of interface pictures, every picture labelled with its name.
 
-Usage: preview.py FOLDER. Needs rsvg-convert and ImageMagick.
+Usage: preview.py FOLDER. Needs rsvg-convert, ImageMagick and the game's typeface (fonts-roboto-unhinted).
 """
 
+import os
 import subprocess
 import sys
 import tempfile
@@ -13,6 +14,18 @@ ART = Path(__file__).resolve().parents[3] / "assets/art"
 FAMILIES = ("buttons", "icons", "counters", "gems", "camera")
 # Light pictures show on the dark ground, dark ones on the light; one sheet has both halves.
 GROUNDS = ("#dedede", "#3d3938")
+# ImageMagick's own default face comes with no package that the game needs, so the labels use the game's.
+FONT = "RobotoCondensed-Medium.ttf"
+
+
+def font():
+    """The game's typeface, from wherever the system keeps its fonts."""
+    data_home = os.environ.get("XDG_DATA_HOME") or Path.home() / ".local/share"
+    data_dirs = (os.environ.get("XDG_DATA_DIRS") or "/usr/local/share:/usr/share").split(":")
+    for folder in (data_home, *data_dirs):
+        for found in sorted((Path(folder) / "fonts").rglob(FONT)):
+            return found
+    sys.exit(f"{FONT} is missing: install fonts-roboto-unhinted")
 
 
 def tile(picture, ground, folder):
@@ -27,7 +40,8 @@ def sheet(target, pictures):
         for picture in pictures:
             for ground in GROUNDS:
                 arguments += ["-label", picture.stem, tile(picture, ground, folder)]
-        options = ["-background", "#c8c8c8", "-tile", "8x", "-geometry", "240x180>+10+10", "-pointsize", "16", "-depth", "8"]
+        options = ["-background", "#c8c8c8", "-tile", "8x", "-geometry", "240x180>+10+10", "-depth", "8"]
+        options += ["-font", font(), "-pointsize", "16"]
         subprocess.run(["montage", *arguments, *options, target], check=True)
 
 
